@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running or testing needs.
+# Usage: scripts/install-deps.sh build|run|test
+# Idempotent and quick when everything is there: it asks dpkg first and calls
+# apt-get only for what is missing (through sudo when not root).
+set -euo pipefail
+
+build=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+run=(xdg-utils qt6-qpa-plugins)
+test=(xvfb xauth xdotool python3 python3-pyatspi at-spi2-core dbus dbus-x11
+      desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev
+      libbenchmark-dev hyperfine)
+
+wanted=("${build[@]}")
+case "${1:-build}" in
+  build) ;;
+  run) wanted+=("${run[@]}") ;;
+  test) wanted+=("${run[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 build|run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "installed" ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,17 @@
+// AppInfo: the program's fixed names, in one place.
+#pragma once
+
+#include <QString>
+
+namespace AppInfo {
+
+// The product name: caption of every message box.
+inline QString title() { return QStringLiteral("Rurudez"); }
+// The caption of all three windows.
+inline QString windowCaption() { return QStringLiteral("Rurudez v1.0"); }
+// The application name, used for the settings file and the instance lock.
+inline QString applicationName() { return QStringLiteral("rurudez"); }
+// The settings file below the per-user configuration folder.
+inline QString settingsFileName() { return QStringLiteral("rurudez/rurudez.ini"); }
+
+} // namespace AppInfo

@@ -1,0 +1,32 @@
+#include "Forms.h"
+
+#include <QPointer>
+
+namespace {
+QList<QPointer<QWidget>>& registry()
+{
+    static QList<QPointer<QWidget>> forms;
+    return forms;
+}
+} // namespace
+
+namespace Forms {
+
+void add(QWidget* form)
+{
+    auto& forms = registry();
+    forms.removeIf([form](const QPointer<QWidget>& entry) { return entry.isNull() || entry == form; });
+    forms.append(form);
+}
+
+QList<QWidget*> loaded()
+{
+    QList<QWidget*> forms;
+    for (const QPointer<QWidget>& entry : registry()) {
+        if (!entry.isNull())
+            forms.append(entry.data());
+    }
+    return forms;
+}
+
+} // namespace Forms

@@ -1,0 +1,24 @@
+#include "Platform.h"
+
+#include "QtPlatform.h"
+
+namespace {
+Platform* installed = nullptr;
+}
+
+Platform::~Platform() = default;
+
+Platform& Platform::current()
+{
+    if (installed)
+        return *installed;
+    static QtPlatform real;
+    return real;
+}
+
+Platform* Platform::install(Platform* platform)
+{
+    Platform* previous = installed;
+    installed = platform;
+    return previous;
+}

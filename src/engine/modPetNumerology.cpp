@@ -1,0 +1,190 @@
+#include "modPetNumerology.h"
+
+#include <algorithm>
+
+namespace modPetNumerology {
+
+std::string strFirstName;
+std::string strLastName;
+std::int16_t intFirstNumber = 0;
+std::int16_t intLastNumber = 0;
+
+namespace {
+
+constexpr int kMaxLetterTotal = 32767;
+constexpr int kMaxLetterValue = 9;
+
+// Branch-free so that the compiler can vectorise the bulk loop: the letters
+// A-Z and a-z map to 1..9, 1..9, 1..8 by their place in the alphabet, every
+// other byte (UTF-8 continuation and lead bytes included) maps to 0.
+constexpr unsigned letterValue(unsigned char c)
+{
+    const unsigned place = static_cast<unsigned char>((c | 0x20u) - 'a'); // 0..25 for letters
+    const unsigned isLetter = place < 26u;
+    const unsigned value = place - 9u * (place >= 9u) - 9u * (place >= 18u) + 1u;
+    return isLetter * value;
+}
+
+std::int16_t reduce(std::int16_t letterTotal, std::vector<std::int16_t>* steps, bool* master)
+{
+    int current = letterTotal;
+    if (master)
+        *master = false;
+    if (current >= 0 && current <= 9)
+        return static_cast<std::int16_t>(current);
+    for (;;) {
+        int digitSum = 0;
+        for (int rest = current; rest > 0; rest /= 10)
+            digitSum += rest % 10;
+        if (steps)
+            steps->push_back(static_cast<std::int16_t>(digitSum));
+        if (digitSum <= 9)
+            return static_cast<std::int16_t>(digitSum);
+        if (digitSum == 11 || digitSum == 22) {
+            if (master)
+                *master = true;
+            return static_cast<std::int16_t>(digitSum);
+        }
+        current = digitSum;
+    }
+}
+
+const std::vector<ReadingEntry> kReadings = {
+    {1, "Leader, Ambitious, Independent",
+     "This pet will not need anyone to lead him. He will be happy on his own and will always find new "
+     "ways to satisfy his curiosity. He will be impulsive and will love to be the centre of attention "
+     "and in charge of everything. He will be hard to train."},
+    {2, "Loving, Peaceful, Thoughtful",
+     "This pet will be the loving and gentle kinds. He will need peace and harmony around him to be "
+     "happy. He will bond easily with other pets and will love going outdoors. He will be calm and laid "
+     "back. He will not like to be fussed over."},
+    {3, "Outgoing, Happy, Cheerful",
+     "This pet is full of life and enthusiastic about life. He will dislike being put into a routine "
+     "and will be very hard to discipline. He will be full of energy and vigour from morning till "
+     "night. He will be a lovable companion. He will love going out with his owner."},
+    {4, "Hard Working, Practical, Rigid",
+     "This pet will be difficult to handle as he will have a mind of his own. He will need to feel "
+     "secure to be happy and will stay calm even in chaos. He will be disciplined and will keep a "
+     "routine. He will dislike his owner missing any part of it."},
+    {5, "Bold, Daring, Restlessness",
+     "This pet will be bold and fearless. He will enjoy everything that is done for him. He will love "
+     "being groomed. He will be easily distracted. He will not be afraid of new things and will be "
+     "keen to try everything. He will be adventurous. He may even wander off alone."},
+    {6, "Warm, Caring, Comfort",
+     "This pet is the kinds who is most likely to stay at home. He would rather lie on the rug by the "
+     "fire than go out and explore the world. He will seek safety and comfort before any "
+     "luxury that life can offer him. He will console others when they are down and will like to be "
+     "consoled when he is down himself."},
+    {7, "Aloof, Observe, Discover",
+     "This pet will be a thinker. He will look down on others who fall short of his high standards. He "
+     "will always observe carefully before he acts. He will love to discover new things around him."},
+    {8, "Decisive, Forceful, Control",
+     "This pet will seek to have control over everyone around him. He will know what he wants and will "
+     "let no one stand in his way. He can be trained to reach high goals in life. He will prefer to "
+     "be alone and will play only when he is in the mood for it."},
+    {9, "Dream, Imagination, Intuitive",
+     "This pet will be intuitive and understanding. He will understand everything that goes on around him. He "
+     "will be a dreamer who may sleep and dream all day long. He will know what his owner is thinking "
+     "even before the owner does, and he will catch on to things easily."},
+    {11, "Hyper active, Magnetic, Impractical",
+     "This pet may live in his own world. He will be too high-strung to listen or obey. He will act "
+     "first and think later. He will have a charm about him that makes people grow very attached to him."},
+    {22, "Practical, Sensible, Mission",
+     "This pet has his goals clearly laid out in front of him. He will be very practical and "
+     "particular about how things are done. He will not accept a refusal. He will have pleasing "
+     "manners and will always get his way."},
+};
+
+} // namespace
+
+int LetterValue(char c)
+{
+    return static_cast<int>(letterValue(static_cast<unsigned char>(c)));
+}
+
+std::int16_t GetLetterTotal(std::string_view name)
+{
+    // Bulk path: while a whole block cannot reach the 16-bit limit, its
+    // letters are simply added up.
+    constexpr std::size_t kBlock = 1024;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    const std::size_t size = name.size();
+    int total = 0;
+    std::size_t i = 0;
+    while (size - i >= kBlock && total + int(kBlock) * kMaxLetterValue <= kMaxLetterTotal) {
+        unsigned blockSum = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            blockSum += letterValue(bytes[i + k]);
+        total += int(blockSum);
+        i += kBlock;
+    }
+    // Letter by letter near the limit: a letter that would carry the total
+    // past 32,767 is left out, and the walk goes on with the next one.
+    for (; i < size && total < kMaxLetterTotal; ++i) {
+        const int value = int(letterValue(bytes[i]));
+        if (total + value <= kMaxLetterTotal)
+            total += value;
+    }
+    return static_cast<std::int16_t>(total);
+}
+
+std::int16_t ReduceLetterTotal(std::int16_t letterTotal)
+{
+    return reduce(letterTotal, nullptr, nullptr);
+}
+
+std::int16_t GetNameNumber(std::string_view name)
+{
+    return ReduceLetterTotal(GetLetterTotal(name));
+}
+
+NameNumberWorking ExplainNameNumber(std::string_view name)
+{
+    NameNumberWorking working;
+    int total = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        if (const int value = int(letterValue(lead)); value != 0) {
+            const bool counted = total + value <= kMaxLetterTotal;
+            if (counted)
+                total += value;
+            working.letters.push_back({static_cast<char>(lead & ~0x20u), value, counted});
+            ++i;
+            continue;
+        }
+        // Keep a multi-byte UTF-8 character together; a stray byte stands alone.
+        std::size_t length = 1;
+        if (lead >= 0xF0 && lead < 0xF8)
+            length = 4;
+        else if (lead >= 0xE0)
+            length = lead < 0xF0 ? 3 : 1;
+        else if (lead >= 0xC0)
+            length = 2;
+        length = std::min(length, name.size() - i);
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) {
+                length = k;
+                break;
+            }
+        }
+        working.ignored.emplace_back(name.substr(i, length));
+        i += length;
+    }
+    working.letterTotal = static_cast<std::int16_t>(total);
+    working.nameNumber = reduce(working.letterTotal, &working.digitSums, &working.masterNumber);
+    return working;
+}
+
+const ReadingEntry* FindReading(std::int16_t number)
+{
+    const auto found = std::find_if(kReadings.begin(), kReadings.end(),
+                                     [number](const ReadingEntry& entry) { return entry.number == number; });
+    return found == kReadings.end() ? nullptr : &*found;
+}
+
+const std::vector<ReadingEntry>& ReadingTable()
+{
+    return kReadings;
+}
+
+} // namespace modPetNumerology

@@ -1,0 +1,33 @@
+// FormStyle: the fonts and colours the three windows are drawn with.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace FormStyle {
+
+// The window palette.
+inline QColor windowBlue() { return QColor(62, 74, 145); }
+inline QColor buttonBlue() { return QColor(145, 154, 208); }
+inline QColor cyan() { return QColor(0, 255, 255); }
+inline QColor yellow() { return QColor(255, 255, 0); }
+inline QColor headingLilac() { return QColor(180, 119, 198); }
+inline QColor navy() { return QColor(0, 0, 128); }
+
+// Verdana at a point size; where Verdana is not installed the font database
+// falls back to a metric-compatible face (DejaVu Sans), see registerFonts().
+QFont verdana(qreal pointSize, bool bold = false, bool underline = false);
+// The system's sans-serif face, standing in for MS Sans Serif.
+QFont sansSerif(qreal pointSize, bool bold = false);
+
+// Teaches the font database the substitutes; called once at start-up.
+void registerFonts();
+
+// Sets the text colour of a widget, and its fill colour when it paints its
+// own background (opaque labels, frames, buttons with a painted face).
+void setTextColor(QWidget* widget, const QColor& color);
+void setFill(QWidget* widget, const QColor& color);
+
+} // namespace FormStyle
