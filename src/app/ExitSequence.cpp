@@ -1,0 +1,28 @@
+#include "ExitSequence.h"
+
+#include "Forms.h"
+#include "Platform.h"
+#include "frmMain.h"
+#include "frmNagScreen2.h"
+
+#include <QPushButton>
+
+namespace ExitSequence {
+
+void MainWindowUnload(frmMain& form)
+{
+    if (form.cmdProceed && form.cmdProceed->isDown()) {
+        // The window is closing in the middle of a press of cmdProceed: no
+        // promotion window, and no process left running without a window.
+        Platform::current().endProcess(0);
+        return;
+    }
+    frmNagScreen2* nag = Forms::find<frmNagScreen2>();
+    if (!nag) {
+        nag = new frmNagScreen2;
+        nag->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    nag->show();
+}
+
+} // namespace ExitSequence

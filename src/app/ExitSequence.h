@@ -1,0 +1,17 @@
+// ExitSequence: what happens when the main window closes.
+//
+// Closing the main window, by its Exit command or any other way, does not end
+// the program: the exit promotion window comes up and the main window closes.
+// The program ends when that window is left (UnloadAllForms).
+#pragma once
+
+class frmMain;
+
+namespace ExitSequence {
+
+// frmMain's Form_Unload: called from its close event; never cancels it.
+// If cmdProceed reads as pressed at that moment the process simply ends;
+// otherwise the exit promotion window is shown, modeless.
+void MainWindowUnload(frmMain& form);
+
+} // namespace ExitSequence

@@ -1,0 +1,22 @@
+#include "UnloadAllForms.h"
+
+#include "Forms.h"
+#include "Platform.h"
+
+#include <exception>
+
+namespace modHelp {
+
+void UnloadAllForms()
+{
+    for (QWidget* form : Forms::loaded()) {
+        try {
+            form->close();
+        } catch (const std::exception&) {
+            // A window that cannot be unloaded does not keep the program alive.
+        }
+    }
+    Platform::current().endProcess(0);
+}
+
+} // namespace modHelp

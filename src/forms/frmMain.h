@@ -1,0 +1,79 @@
+// frmMain: the main window, where a reading takes place.
+//
+// Two pages share one area: the input page fraMain (the two name boxes and
+// cmdProceed) and the result page fraResult (the tab strip TS, one frame per
+// name and cmdBack). A page, a tab's frame and a promotion label are shown by
+// raising them within their container, never by hiding. The window computes
+// nothing itself: the numbers and texts come from modPetNumerology.
+//
+// Controls are public members, named as designed; each widget's objectName
+// is its member name, members of a control array carry their index after an
+// underscore ("lblResult_3").
+#pragma once
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class LinkLabel;
+class TabStrip;
+
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Promotion strip
+    QFrame* fraFullBrand = nullptr;
+    LinkLabel* lblCobrand = nullptr;
+    LinkLabel* lblFullBrand = nullptr;
+    // Input page
+    QFrame* fraMain = nullptr;
+    QPushButton* cmdProceed = nullptr;
+    QGroupBox* fraName = nullptr;
+    QLineEdit* txtNameLast = nullptr;
+    QLineEdit* txtNameFirst = nullptr;
+    std::array<QLabel*, 6> lblLabel{}; // members 0, 3 and 5 only
+    // Result page
+    QFrame* fraResult = nullptr;
+    TabStrip* TS = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QFrame* fraInterpretation2 = nullptr;
+    QFrame* fraInterpretation1 = nullptr;
+    std::array<QLabel*, 4> lblCaption{};
+    std::array<QLabel*, 6> lblResult{};
+    // Forum banner
+    LinkLabel* Label14 = nullptr;
+    // Menu bar
+    QMenu* mnuFile = nullptr;
+    QAction* mnuExit = nullptr;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuOnline = nullptr;
+    QAction* mnuVisit = nullptr;
+    QAction* mnuSep2 = nullptr;
+    QAction* mnuUpdate = nullptr;
+    QAction* mnuSep3 = nullptr;
+    QAction* mnuAbout = nullptr;
+    QAction* mnuDonate = nullptr;
+
+    // Event procedures.
+    void Form_Load();
+    bool ValidateNames();
+    void cmdProceed_Click();
+    void TS_Click();
+    void cmdBack_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,79 @@
+#include "modHelp.h"
+
+#include "Platform.h"
+
+#include <QUrl>
+
+namespace {
+
+// Every address uses https: the referral carries people's names and e-mail
+// addresses, which must not cross the network in clear text.
+QString site(const char* host, const char* path = "")
+{
+    return QStringLiteral("https://") + QLatin1String(host) + QLatin1String(path);
+}
+
+} // namespace
+
+namespace modHelp {
+
+void OpenWebAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return;
+    Platform::current().openUrl(url);
+}
+
+QString ForumHomeAddress()
+{
+    return site(RURUDEZ_FORUM_HOST);
+}
+
+QString ProductHomeAddress()
+{
+    return site(RURUDEZ_PRODUCT_HOST, "/");
+}
+
+QString ReferAFriendScriptAddress()
+{
+    return site(RURUDEZ_FORUM_HOST, "/zavo-refer-a-friend.php");
+}
+
+void OpenOnlineHelp()
+{
+    OpenWebAddress(site(RURUDEZ_PRODUCT_HOST, "/rurudez-help.html"));
+}
+
+void OpenDownloadPage()
+{
+    OpenWebAddress(site(RURUDEZ_PRODUCT_HOST, "/download-rurudez.html"));
+}
+
+void OpenDonatePage()
+{
+    OpenWebAddress(site(RURUDEZ_HELP_HOST, "/donate.html"));
+}
+
+void OpenFullBrandPage()
+{
+    OpenWebAddress(site(RURUDEZ_HELP_HOST, "/fully-branded.html"));
+}
+
+void OpenCoBrandPage()
+{
+    OpenWebAddress(site(RURUDEZ_HELP_HOST, "/co-brand.html"));
+}
+
+void VisitForumHome()
+{
+    OpenWebAddress(ForumHomeAddress());
+}
+
+void VisitSoftwareDirectory()
+{
+    OpenWebAddress(site(RURUDEZ_FORUM_HOST, "/vizirureraze"));
+}
+
+} // namespace modHelp
