@@ -1,0 +1,50 @@
+# Builds the .deb with cpack and reads its control fields back.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+execute_process(
+  COMMAND cpack -G DEB -B ${WORK} --config ${BUILD_DIR}/CPackConfig.cmake
+  WORKING_DIRECTORY ${BUILD_DIR}
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cpack failed:\n${output}")
+endif()
+file(GLOB packages ${WORK}/rurudez_*.deb)
+list(LENGTH packages count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one package in ${WORK}, found: ${packages}")
+endif()
+
+function(control_field field out)
+  execute_process(COMMAND dpkg-deb -f ${packages} ${field}
+    OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb could not read ${field}")
+  endif()
+  set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+control_field(Depends depends)
+control_field(Recommends recommends)
+control_field(Package name)
+foreach(library libqt6widgets6 libqt6core6 libc6 libstdc++6)
+  string(FIND "${depends}" "${library}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
+  endif()
+endforeach()
+if(NOT recommends STREQUAL "xdg-utils")
+  message(FATAL_ERROR "Recommends lacks xdg-utils: ${recommends}")
+endif()
+if(NOT name STREQUAL "rurudez")
+  message(FATAL_ERROR "unexpected package name ${name}")
+endif()
+
+execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE contents)
+foreach(path ./usr/bin/rurudez ./usr/share/applications/com.rurudez.Rurudez.desktop
+             ./usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml)
+  string(FIND "${contents}" "${path}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "package lacks ${path}:\n${contents}")
+  endif()
+endforeach()
+message(STATUS "Depends: ${depends}")

@@ -1,0 +1,46 @@
+# Installs the build into a temporary DESTDIR and compares the file list with
+# what a desktop expects to find.
+file(REMOVE_RECURSE ${STAGE})
+set(ENV{DESTDIR} ${STAGE})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
+  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "install failed: ${errors}")
+endif()
+
+set(expected
+  usr/bin/rurudez
+  usr/share/applications/com.rurudez.Rurudez.desktop
+  usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml
+  usr/share/icons/hicolor/scalable/apps/com.rurudez.Rurudez.svg)
+foreach(size 16 22 24 32 48 64 128 256)
+  list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/com.rurudez.Rurudez.png)
+endforeach()
+list(SORT expected)
+
+file(GLOB_RECURSE installed RELATIVE ${STAGE} ${STAGE}/*)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  string(REPLACE ";" "\n  " got "${installed}")
+  string(REPLACE ";" "\n  " want "${expected}")
+  message(FATAL_ERROR "installed files differ.\nInstalled:\n  ${got}\nExpected:\n  ${want}")
+endif()
+
+# Each PNG is as large as the folder it lies in says.
+foreach(size 16 22 24 32 48 64 128 256)
+  file(READ ${STAGE}/usr/share/icons/hicolor/${size}x${size}/apps/com.rurudez.Rurudez.png header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 8 width_hex)
+  string(SUBSTRING "${header}" 40 8 height_hex)
+  math(EXPR width "0x${width_hex}")
+  math(EXPR height "0x${height_hex}")
+  if(NOT width EQUAL size OR NOT height EQUAL size)
+    message(FATAL_ERROR "icon ${size}x${size} is ${width}x${height}")
+  endif()
+endforeach()
+
+# The program really is executable.
+if(NOT IS_DIRECTORY ${STAGE}/usr/bin OR NOT EXISTS ${STAGE}/usr/bin/rurudez)
+  message(FATAL_ERROR "no executable installed")
+endif()
+message(STATUS "installed ${STAGE}: ${installed}")
