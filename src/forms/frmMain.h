@@ -18,6 +18,7 @@
 class QAction;
 class QFrame;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -75,5 +76,21 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createMenus();
+    void createControls();
+    void setUpTabOrder();
+
+    // The key filter of both name boxes. Returns true when the box must not
+    // see the key: a refused character (after its message) or an Alt
+    // combination, which types nothing.
+    bool NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent* event);
+    // Fills the three result labels of one name (block 0: first name,
+    // block 1: surname) from the reading of its number.
+    void ShowReading(int block, int number);
+
+    bool m_placed = false;
 };

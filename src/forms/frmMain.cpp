@@ -1,0 +1,615 @@
+#include "frmMain.h"
+
+#include "AppInfo.h"
+#include "ExitSequence.h"
+#include "FormStyle.h"
+#include "Forms.h"
+#include "LinkLabel.h"
+#include "Platform.h"
+#include "TabStrip.h"
+#include "Twips.h"
+#include "frmAbout.h"
+#include "modHelp.h"
+#include "modPetNumerology.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <limits>
+
+namespace {
+
+const QString kFirstNameRefused = QStringLiteral("First Name Can Accept Text Only");
+const QString kLastNameRefused = QStringLiteral("Last Name Can Accept Text Only");
+const QString kFirstNameMissing = QStringLiteral("Please Enter First Name");
+const QString kLastNameMissing = QStringLiteral("Please Enter Last Name");
+
+// What the result page shows for a name without any letter A to Z: such a
+// name has the number 0, for which there is no reading.
+const QString kNoReadingKeywords = QStringLiteral("No Reading");
+const QString kNoReadingText =
+    QStringLiteral("This name holds no letter from A to Z, so it has no name number and no reading.");
+
+// The captions were written with access-key ampersands: "&&" stands for one
+// "&" and a single "&" marks an access key. Labels here have no access keys,
+// and QLabel without a buddy shows every "&" as it is, so the caption is
+// turned into the text to show.
+QString shownCaption(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        QChar c = caption.at(i);
+        if (c == QLatin1Char('&')) {
+            // "&&" gives "&", "&x" gives "x".
+            if (++i == caption.size())
+                break;
+            c = caption.at(i);
+        }
+        shown.append(c);
+    }
+    return shown;
+}
+
+// Removes the blank (and only the blank: tabs and line breaks stay) at both
+// ends.
+QString trimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// Sets a label's text; a label that does not wrap sizes itself to its text
+// on one line, keeping its top-left corner.
+void setCaption(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    if (!label->wordWrap())
+        label->adjustSize();
+}
+
+enum class Fill { Transparent, Opaque };
+enum class Sizing { AutoSize, Wrap };
+
+QLabel* setUpLabel(QLabel* label, const QString& name, const QString& caption, const QRect& geometry,
+                   const QColor& textColor, const QFont& font, Fill fill, Sizing sizing,
+                   Qt::Alignment horizontal = Qt::AlignLeft)
+{
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    FormStyle::setTextColor(label, textColor);
+    if (fill == Fill::Opaque)
+        FormStyle::setFill(label, FormStyle::windowBlue());
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setWordWrap(sizing == Sizing::Wrap);
+    setCaption(label, shownCaption(caption));
+    return label;
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                 const QColor& textColor, const QFont& font, Fill fill, Sizing sizing,
+                 Qt::Alignment horizontal = Qt::AlignLeft)
+{
+    return setUpLabel(new QLabel(parent), name, caption, geometry, textColor, font, fill, sizing, horizontal);
+}
+
+LinkLabel* newLinkLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
+                        Fill fill)
+{
+    auto* label = new LinkLabel(parent);
+    setUpLabel(label, name, caption, geometry, Qt::white, FormStyle::verdana(8.25, true, true), fill, Sizing::Wrap,
+               Qt::AlignHCenter);
+    return label;
+}
+
+// A frame without caption: filled with window blue, so that it hides what
+// lies behind it, and drawn with the single etched border line.
+QFrame* newFrame(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(geometry);
+    FormStyle::setFill(frame, FormStyle::windowBlue());
+    return frame;
+}
+
+// A command button with its face painted button blue and a bold caption.
+// No button is a default button: Enter always reaches the name boxes.
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(FormStyle::verdana(8.25, true));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, FormStyle::buttonBlue());
+    button->setPalette(palette);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometry)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->setFont(FormStyle::verdana(8.25));
+    box->setMaxLength(std::numeric_limits<int>::max());
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    box->setPalette(palette);
+    // Every character must come as a key press, through the key filter; an
+    // input method would hand over composed text past it.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    return box;
+}
+
+// The application's own palette, set role by role so that the widget keeps
+// the system colours instead of inheriting the window's.
+QPalette systemPalette()
+{
+    const QPalette system = QApplication::palette();
+    QPalette palette;
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, system.brush(g, r));
+        }
+    }
+    return palette;
+}
+
+QString arrayName(const char* name, int index)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
+}
+
+// The character a key press types, as a character code, or one of the two
+// values below when it types none.
+constexpr int kTypesNothing = -1;  // moving and editing keys, Tab, bare modifiers
+constexpr int kSwallowedKey = -2;  // Alt combinations that are no access key
+
+int typedCharacter(const QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::MetaModifier);
+    const int key = event->key();
+
+    switch (key) {
+    case Qt::Key_Backspace:
+        return control ? 127 : 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return control ? 10 : 13;
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: // some window systems attach DEL (127) as its text
+        return kTypesNothing;
+    default:
+        break;
+    }
+
+    if (alt && !control) {
+        // Alt with a key types no character; access keys never get here, as
+        // the window takes them as shortcuts first.
+        return event->text().isEmpty() ? kTypesNothing : kSwallowedKey;
+    }
+    if (control && !alt) {
+        // Control combinations type control characters whatever text the
+        // window system attached: Ctrl+A is 1, Ctrl+V is 22.
+        if (key >= Qt::Key_A && key <= Qt::Key_Z)
+            return key - Qt::Key_A + 1;
+        switch (key) {
+        case Qt::Key_BracketLeft:
+            return 27;
+        case Qt::Key_Backslash:
+            return 28;
+        case Qt::Key_BracketRight:
+            return 29;
+        case Qt::Key_AsciiCircum:
+            return 30;
+        case Qt::Key_Underscore:
+            return 31;
+        default:
+            return kTypesNothing;
+        }
+    }
+
+    const QString text = event->text();
+    if (text.isEmpty())
+        return kTypesNothing;
+    return text.at(0).unicode();
+}
+
+bool isAcceptedCharacter(int code)
+{
+    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == 8;
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(AppInfo::windowCaption());
+    setWindowIcon(QIcon(QStringLiteral(":/rurudez.png")));
+    // Fixed single border: it can be minimised and closed, not maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(FormStyle::verdana(8.25));
+
+    createMenus();
+    createControls();
+    setUpTabOrder();
+
+    // The window is exactly the client area plus the menu bar, whatever the
+    // menu bar needs; the user cannot resize it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Forms::add(this);
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    // The menus keep the system font; the window's font is for its controls.
+    bar->setFont(QApplication::font(bar));
+
+    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+
+    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
+    mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
+    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
+    mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
+    mnuSep2 = mnuHelp->addSeparator();
+    mnuSep2->setObjectName(QStringLiteral("mnuSep2"));
+    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
+    mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
+    mnuSep3 = mnuHelp->addSeparator();
+    mnuSep3->setObjectName(QStringLiteral("mnuSep3"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+
+    mnuDonate = bar->addAction(QStringLiteral("&Donate"));
+    mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
+
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuOnline, &QAction::triggered, this, &modHelp::OpenOnlineHelp);
+    connect(mnuVisit, &QAction::triggered, this, &modHelp::VisitForumHome);
+    connect(mnuUpdate, &QAction::triggered, this, &modHelp::OpenDownloadPage);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(mnuDonate, &QAction::triggered, this, &modHelp::OpenDonatePage);
+
+    // Alt+D is the access key of both "&Donate" and "&Do It Once Again"; it
+    // always goes to the button (see eventFilter).
+    bar->installEventFilter(this);
+}
+
+void frmMain::createControls()
+{
+    using FormStyle::cyan;
+    using FormStyle::verdana;
+    using Twips::rect;
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Twips::size(8505, 5670));
+    FormStyle::setFill(client, FormStyle::windowBlue());
+    setCentralWidget(client);
+
+    // Created in design order: of two siblings, the later one lies in front.
+
+    // Promotion strip: two opaque offers on one rectangle.
+    fraFullBrand = newFrame(client, QStringLiteral("fraFullBrand"), rect(0, 4800, 8500, 850));
+    lblCobrand = newLinkLabel(
+        fraFullBrand, QStringLiteral("lblCobrand"),
+        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+                       "Put your site's name &&  link here. See \"Help\" for details. "
+                       "Click Here for more info on co-branding."),
+        rect(120, 165, 8295, 600), Fill::Opaque);
+    lblFullBrand = newLinkLabel(
+        fraFullBrand, QStringLiteral("lblFullBrand"),
+        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
+                       "Get this software fully branded for your website. Click here for more details."),
+        rect(120, 165, 8295, 600), Fill::Opaque);
+
+    // Input page.
+    fraMain = newFrame(client, QStringLiteral("fraMain"), rect(0, 480, 8500, 4300));
+    fraMain->setAccessibleName(QStringLiteral("Input page"));
+    cmdProceed = newButton(fraMain, QStringLiteral("cmdProceed"), QStringLiteral("&Get My Pet's Numerology Reading"),
+                           rect(2152, 3480, 4200, 375));
+    cmdProceed->setAccessibleName(QStringLiteral("Get My Pet's Numerology Reading"));
+
+    fraName = new QGroupBox(QStringLiteral("Name"), fraMain);
+    fraName->setObjectName(arrayName("fraName", 0));
+    fraName->setGeometry(rect(2152, 1560, 4200, 1800));
+    fraName->setFont(verdana(8.25, true));
+    FormStyle::setTextColor(fraName, cyan());
+    FormStyle::setFill(fraName, FormStyle::windowBlue());
+
+    txtNameLast = newNameBox(fraName, QStringLiteral("txtNameLast"), rect(90, 1320, 4000, 345));
+    txtNameLast->setAccessibleName(QStringLiteral("Pet's surname"));
+    txtNameFirst = newNameBox(fraName, QStringLiteral("txtNameFirst"), rect(90, 550, 4000, 345));
+    txtNameFirst->setAccessibleName(QStringLiteral("Pet's first name"));
+    lblLabel[5] = newLabel(fraName, arrayName("lblLabel", 5), QStringLiteral("Enter Your Pet's Surname (Your Family Name)"),
+                           rect(90, 1005, 3975, 195), cyan(), verdana(8.25), Fill::Transparent, Sizing::AutoSize);
+    lblLabel[3] = newLabel(fraName, arrayName("lblLabel", 3), QStringLiteral("Enter Your Pet's First Name"),
+                           rect(90, 240, 2340, 195), cyan(), verdana(8.25), Fill::Transparent, Sizing::AutoSize);
+    lblLabel[0] = newLabel(fraMain, arrayName("lblLabel", 0),
+                           QStringLiteral("Know more about what kind of person you pet is. Rurudez lets you know "
+                                          "about your pet's inherent characteristics based on numerology."),
+                           rect(442, 600, 7620, 435), cyan(), verdana(8.25, true), Fill::Transparent, Sizing::Wrap,
+                           Qt::AlignHCenter);
+
+    // Result page.
+    fraResult = newFrame(client, QStringLiteral("fraResult"), rect(0, 480, 8500, 4300));
+    fraResult->setAccessibleName(QStringLiteral("Result page"));
+    TS = new TabStrip(fraResult);
+    TS->setObjectName(QStringLiteral("TS"));
+    TS->setGeometry(rect(0, 180, 8505, 345));
+    TS->setPalette(systemPalette());
+    TS->setFont(verdana(8.25, true));
+    TS->addTab(QStringLiteral("Interpretation of First Name"));
+    TS->addTab(QStringLiteral("Interpretation of Last Name"));
+    TS->setSelectedItem(1);
+    TS->setAccessibleName(QStringLiteral("Interpretation tabs"));
+    cmdBack = newButton(fraResult, QStringLiteral("cmdBack"), QStringLiteral("&Do It Once Again"),
+                        rect(4215, 3825, 4200, 375));
+    cmdBack->setAccessibleName(QStringLiteral("Do It Once Again"));
+
+    // The sample reading the result labels hold until the first reading.
+    const auto* sample = modPetNumerology::FindReading(6);
+    const QString sampleText = sample ? fromUtf8(sample->interpretation) : QString();
+    const QColor lilac = FormStyle::headingLilac();
+    const QColor yellow = FormStyle::yellow();
+
+    fraInterpretation2 = newFrame(fraResult, QStringLiteral("fraInterpretation2"), rect(0, 500, 8500, 3300));
+    fraInterpretation2->setAccessibleName(QStringLiteral("Interpretation of Last Name"));
+    lblCaption[3] = newLabel(fraInterpretation2, arrayName("lblCaption", 3), QStringLiteral("Interpretation"),
+                             rect(120, 1305, 1545, 240), lilac, verdana(9.75, true), Fill::Transparent,
+                             Sizing::AutoSize);
+    lblCaption[2] = newLabel(fraInterpretation2, arrayName("lblCaption", 2), QStringLiteral("Keywords"),
+                             rect(120, 585, 1065, 240), lilac, verdana(9.75, true), Fill::Transparent,
+                             Sizing::AutoSize);
+    lblResult[4] = newLabel(fraInterpretation2, arrayName("lblResult", 4), QStringLiteral("1"),
+                            rect(120, 960, 135, 210), cyan(), verdana(9, true), Fill::Transparent, Sizing::AutoSize);
+    lblResult[5] = newLabel(fraInterpretation2, arrayName("lblResult", 5), sampleText, rect(120, 1680, 8055, 950),
+                            cyan(), verdana(9, true), Fill::Transparent, Sizing::Wrap);
+    lblResult[3] = newLabel(fraInterpretation2, arrayName("lblResult", 3), QStringLiteral("1"),
+                            rect(120, 120, 210, 345), yellow, verdana(14.25, true), Fill::Transparent,
+                            Sizing::AutoSize);
+
+    fraInterpretation1 = newFrame(fraResult, QStringLiteral("fraInterpretation1"), rect(0, 500, 8500, 3300));
+    fraInterpretation1->setAccessibleName(QStringLiteral("Interpretation of First Name"));
+    lblCaption[1] = newLabel(fraInterpretation1, arrayName("lblCaption", 1), QStringLiteral("Interpretation"),
+                             rect(120, 1305, 1545, 240), lilac, verdana(9.75, true), Fill::Transparent,
+                             Sizing::AutoSize);
+    lblCaption[0] = newLabel(fraInterpretation1, arrayName("lblCaption", 0), QStringLiteral("Keywords"),
+                             rect(120, 585, 1065, 240), lilac, verdana(9.75, true), Fill::Transparent,
+                             Sizing::AutoSize);
+    lblResult[1] = newLabel(fraInterpretation1, arrayName("lblResult", 1), QStringLiteral("1"),
+                            rect(120, 960, 135, 210), cyan(), verdana(9, true), Fill::Transparent, Sizing::AutoSize);
+    lblResult[0] = newLabel(fraInterpretation1, arrayName("lblResult", 0), QStringLiteral("1"),
+                            rect(120, 120, 210, 345), yellow, verdana(14.25, true), Fill::Transparent,
+                            Sizing::AutoSize);
+    lblResult[2] = newLabel(fraInterpretation1, arrayName("lblResult", 2), sampleText, rect(120, 1680, 8055, 855),
+                            cyan(), verdana(9, true), Fill::Transparent, Sizing::Wrap);
+
+    static const char* const resultNames[6] = {"First name number", "First name keywords",
+                                               "First name interpretation", "Surname number",
+                                               "Surname keywords", "Surname interpretation"};
+    for (int i = 0; i < 6; ++i)
+        lblResult[i]->setAccessibleName(QLatin1String(resultNames[i]));
+
+    // Forum banner.
+    Label14 = newLinkLabel(client, QStringLiteral("Label14"),
+                           QStringLiteral("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ")
+                               + modHelp::ForumHomeAddress() + QStringLiteral(" Now."),
+                           rect(1597, 30, 5310, 435), Fill::Transparent);
+
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+    connect(TS, &TabStrip::clicked, this, &frmMain::TS_Click);
+    connect(Label14, &LinkLabel::clicked, this, &modHelp::VisitForumHome);
+    connect(lblCobrand, &LinkLabel::clicked, this, &modHelp::OpenCoBrandPage);
+    connect(lblFullBrand, &LinkLabel::clicked, this, &modHelp::OpenFullBrandPage);
+
+    txtNameFirst->installEventFilter(this);
+    txtNameLast->installEventFilter(this);
+    cmdBack->installEventFilter(this);
+}
+
+void frmMain::setUpTabOrder()
+{
+    QWidget::setTabOrder(txtNameFirst, txtNameLast);
+    QWidget::setTabOrder(txtNameLast, cmdProceed);
+    QWidget::setTabOrder(cmdProceed, TS);
+    QWidget::setTabOrder(TS, cmdBack);
+}
+
+void frmMain::Form_Load()
+{
+    fraMain->raise();
+    // The first control in the tab order takes the focus when the window
+    // opens.
+    txtNameFirst->setFocus();
+}
+
+bool frmMain::NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent* event)
+{
+    const int code = typedCharacter(event);
+    if (code == kTypesNothing)
+        return false;
+    if (code == kSwallowedKey)
+        return true;
+    if (isAcceptedCharacter(code))
+        return false;
+    Platform::current().showMessage(this, refusal, Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+    box->setFocus();
+    return true;
+}
+
+bool frmMain::ValidateNames()
+{
+    if (trimBlanks(txtNameFirst->text()).isEmpty()) {
+        Platform::current().showMessage(this, kFirstNameMissing, Platform::MessageIcon::Critical,
+                                        Platform::MessageButtons::Ok);
+        txtNameFirst->setFocus();
+        return false;
+    }
+    if (trimBlanks(txtNameLast->text()).isEmpty()) {
+        Platform::current().showMessage(this, kLastNameMissing, Platform::MessageIcon::Critical,
+                                        Platform::MessageButtons::Ok);
+        txtNameLast->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void frmMain::cmdProceed_Click()
+{
+    if (!ValidateNames())
+        return;
+
+    modPetNumerology::strFirstName = trimBlanks(txtNameFirst->text()).toStdString();
+    modPetNumerology::strLastName = trimBlanks(txtNameLast->text()).toStdString();
+    modPetNumerology::intFirstNumber = modPetNumerology::GetNameNumber(modPetNumerology::strFirstName);
+    modPetNumerology::intLastNumber = modPetNumerology::GetNameNumber(modPetNumerology::strLastName);
+
+    ShowReading(0, modPetNumerology::intFirstNumber);
+    ShowReading(1, modPetNumerology::intLastNumber);
+
+    // Selecting tab 1 brings its frame to the front through TS_Click; when
+    // it is already selected there is no change to report, so do it here.
+    if (TS->selectedItem() != 1)
+        TS->setSelectedItem(1);
+    else
+        TS_Click();
+    fraResult->raise();
+}
+
+void frmMain::ShowReading(int block, int number)
+{
+    QLabel* numberLabel = lblResult[std::size_t(block * 3)];
+    QLabel* keywordsLabel = lblResult[std::size_t(block * 3 + 1)];
+    QLabel* interpretationLabel = lblResult[std::size_t(block * 3 + 2)];
+
+    setCaption(numberLabel, QString::number(number));
+    if (const auto* entry = modPetNumerology::FindReading(std::int16_t(number))) {
+        setCaption(keywordsLabel, fromUtf8(entry->keywords));
+        setCaption(interpretationLabel, fromUtf8(entry->interpretation));
+    } else {
+        // Only a name without letters has no reading; what an earlier pet's
+        // reading said must not stay on the page.
+        setCaption(keywordsLabel, kNoReadingKeywords);
+        setCaption(interpretationLabel, kNoReadingText);
+    }
+}
+
+void frmMain::TS_Click()
+{
+    if (TS->selectedItem() == 1)
+        fraInterpretation1->raise();
+    else
+        fraInterpretation2->raise();
+}
+
+void frmMain::cmdBack_Click()
+{
+    txtNameFirst->setText(QString());
+    txtNameLast->setText(QString());
+    txtNameFirst->setFocus();
+    fraMain->raise();
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    frmAbout::ShowModal(this);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    ExitSequence::MainWindowUnload(*this);
+    event->accept();
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_placed || event->spontaneous())
+        return;
+    m_placed = true;
+    if (QScreen* where = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(where->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        if (watched == txtNameFirst)
+            return NameBox_KeyPress(txtNameFirst, kFirstNameRefused, keyEvent);
+        if (watched == txtNameLast)
+            return NameBox_KeyPress(txtNameLast, kLastNameRefused, keyEvent);
+    } else if (event->type() == QEvent::Shortcut && (watched == menuBar() || watched == cmdBack)) {
+        // The menu bar and the button both claim Alt+D, and Qt would hand
+        // the key to each in turn. It always presses the button; the Donate
+        // entry stays within reach of the mouse and the menu keys.
+        auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_D)) {
+            cmdBack->animateClick();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
