@@ -17,12 +17,16 @@ void MainWindowUnload(frmMain& form)
         Platform::current().endProcess(0);
         return;
     }
-    frmNagScreen2* nag = Forms::find<frmNagScreen2>();
-    if (!nag) {
-        nag = new frmNagScreen2;
-        nag->setAttribute(Qt::WA_DeleteOnClose);
+    try {
+        frmNagScreen2* nag = Forms::find<frmNagScreen2>();
+        if (!nag) {
+            nag = new frmNagScreen2;
+            nag->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        nag->show();
+    } catch (...) {
+        // Without its exit window the main window still closes.
     }
-    nag->show();
 }
 
 } // namespace ExitSequence

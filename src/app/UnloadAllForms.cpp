@@ -3,8 +3,6 @@
 #include "Forms.h"
 #include "Platform.h"
 
-#include <exception>
-
 namespace modHelp {
 
 void UnloadAllForms()
@@ -12,7 +10,7 @@ void UnloadAllForms()
     for (QWidget* form : Forms::loaded()) {
         try {
             form->close();
-        } catch (const std::exception&) {
+        } catch (...) {
             // A window that cannot be unloaded does not keep the program alive.
         }
     }

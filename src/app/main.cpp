@@ -1,7 +1,11 @@
+#include "StartApplication.h"
+
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return 0;
+    modMain::SetUpApplication(app);
+    modMain::StartApplication();
+    return app.exec();
 }

@@ -1,0 +1,49 @@
+#include "SingleInstance.h"
+
+#include "AppInfo.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QStandardPaths>
+
+SingleInstance::SingleInstance(const QString& programName)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty()) {
+        const QString name = programName.isEmpty() ? AppInfo::applicationName() : programName;
+        m_path = QDir(folder).filePath(name + QStringLiteral(".lock"));
+    }
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::tryAcquire()
+{
+    if (isHeld())
+        return true;
+    if (m_path.isEmpty())
+        return true;
+    auto lock = std::make_unique<QLockFile>(m_path);
+    // Never stale by age: only a holder whose process is gone gives it up.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return true;
+    }
+    return lock->error() != QLockFile::LockFailedError;
+}
+
+bool SingleInstance::isHeld() const
+{
+    return m_lock && m_lock->isLocked();
+}
+
+void SingleInstance::release()
+{
+    m_lock.reset();
+}
+
+QString SingleInstance::lockFilePath() const
+{
+    return m_path;
+}

@@ -1,0 +1,103 @@
+#include "StartApplication.h"
+
+#include "AppInfo.h"
+#include "FormStyle.h"
+#include "Forms.h"
+#include "LinkLabel.h"
+#include "Platform.h"
+#include "SingleInstance.h"
+#include "UnloadAllForms.h"
+#include "UpdateReminder.h"
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cmath>
+
+namespace {
+
+// Held for the life of the process; the lock goes when the process does.
+SingleInstance& instanceLock()
+{
+    static SingleInstance lock;
+    return lock;
+}
+
+// Runs one step of start-up; whatever goes wrong in it stays in it.
+template <class Step>
+void ignoringErrors(Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+namespace modMain {
+
+qint16 intCoBrandRandomNumber = 0;
+
+void SetUpApplication(QApplication& app)
+{
+    app.setApplicationName(AppInfo::applicationName());
+    app.setWindowIcon(QIcon(QStringLiteral(":/rurudez.png")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    FormStyle::registerFonts();
+}
+
+void StartApplication()
+{
+    bool alone = true;
+    ignoringErrors([&] { alone = instanceLock().tryAcquire(); });
+    if (!alone) {
+        ignoringErrors([] {
+            Platform::current().showMessage(nullptr, QStringLiteral("Application is already running"),
+                                            Platform::MessageIcon::Information, Platform::MessageButtons::Ok);
+        });
+        modHelp::UnloadAllForms();
+        return;
+    }
+
+    ignoringErrors([] { Platform::current().seedRandom(); });
+    ignoringErrors([] { modHelp::CheckUpdateReminder(); });
+    ignoringErrors([] {
+        auto* window = new frmMain;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show(); // it centres itself on its first showing
+    });
+    ignoringErrors([] { CoBrand_Randomize(); });
+}
+
+void CoBrand_Randomize()
+{
+    const float r = Platform::current().nextRandom();
+    // Exact: a float times 6 plus 1 fits a double's mantissa.
+    const double x = double(r) * 6.0 + 1.0;
+    // The default rounding mode sends halves to the even neighbour.
+    intCoBrandRandomNumber = qint16(std::nearbyint(x));
+
+    frmMain* window = Forms::find<frmMain>();
+    if (!window)
+        return;
+    switch (intCoBrandRandomNumber) {
+    case 2:
+    case 4:
+    case 6:
+        if (window->lblFullBrand)
+            window->lblFullBrand->raise();
+        break;
+    case 1:
+    case 3:
+    case 5:
+        if (window->lblCobrand)
+            window->lblCobrand->raise();
+        break;
+    default:
+        break; // 7: the layout's order stands
+    }
+}
+
+} // namespace modMain

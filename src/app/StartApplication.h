@@ -1,0 +1,36 @@
+// modMain: how the program starts.
+//
+// StartApplication runs once at launch, in this order, and never stops on a
+// failing step (a step that fails is passed over without a message):
+//   1. refuse to run beside another running copy: tell the user so, then
+//      end through UnloadAllForms and do nothing else;
+//   2. seed the random generator;
+//   3. the update reminder (it may ask its question before any window opens);
+//   4. show the main window;
+//   5. CoBrand_Randomize.
+#pragma once
+
+#include <QtGlobal>
+
+class QApplication;
+
+namespace modMain {
+
+// The application-wide setup that comes before StartApplication: name,
+// fonts, window icon, and no quitting when the last window closes (the
+// program ends only through UnloadAllForms; the exit window opens after the
+// main window has closed).
+void SetUpApplication(QApplication& app);
+
+void StartApplication();
+
+// Draws r in [0, 1) and sets intCoBrandRandomNumber to r * 6 + 1 rounded
+// to the nearest integer, halves to even (1 to 7). 2, 4 and 6 bring
+// lblFullBrand of the loaded main window to the front, 1, 3 and 5
+// lblCobrand; 7 leaves the two as they are.
+void CoBrand_Randomize();
+
+// The last number drawn by CoBrand_Randomize (0 before the first draw).
+extern qint16 intCoBrandRandomNumber;
+
+} // namespace modMain

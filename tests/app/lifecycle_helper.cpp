@@ -1,0 +1,137 @@
+// A stand-in for the program in tests that need real processes.
+//
+//   lifecycle_helper lock [at-ms]
+//       Takes the program's instance lock (at the given epoch milliseconds,
+//       so that several copies can try at the same moment) and prints
+//       "held" or "busy". A holder keeps the lock until its standard input
+//       closes; "busy" exits with status 1.
+//
+//   lifecycle_helper start <menu|close> <button|close>
+//       Starts exactly as the program does, then plays the user: answers
+//       every message box with its default button, closes the main window
+//       by its Exit command or its close button, and leaves the exit window
+//       by its Exit button or by closing it. Prints "shown <class>" for
+//       every window that comes up and "message <title>: <text>" for every
+//       message box. The process must end inside the exit sequence; if the
+//       code after leaving the exit window runs, it prints "still running".
+#include "Forms.h"
+#include "SingleInstance.h"
+#include "StartApplication.h"
+#include "frmMain.h"
+#include "frmNagScreen2.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void say(const QString& line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+int holdLock(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 2) {
+        const qint64 at = QByteArray(argv[2]).toLongLong();
+        const qint64 wait = at - QDateTime::currentMSecsSinceEpoch();
+        if (wait > 0)
+            QThread::msleep(quint64(wait));
+    }
+    SingleInstance instance;
+    if (!instance.tryAcquire()) {
+        say(QStringLiteral("busy"));
+        return 1;
+    }
+    if (!instance.isHeld()) {
+        say(QStringLiteral("unchecked"));
+        return 2;
+    }
+    say(QStringLiteral("held"));
+    while (std::fgetc(stdin) != EOF) {
+    }
+    return 0;
+}
+
+class WindowWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            say(QStringLiteral("shown ") + QLatin1String(watched->metaObject()->className()));
+        return false;
+    }
+};
+
+int startProgram(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString closeWay = QString::fromLocal8Bit(argv[2]);
+    const QString leaveWay = QString::fromLocal8Bit(argv[3]);
+    modMain::SetUpApplication(app);
+    WindowWatcher watcher;
+    app.installEventFilter(&watcher);
+
+    bool mainClosed = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            say(QStringLiteral("message ") + box->windowTitle() + QStringLiteral(": ") + box->text());
+            box->defaultButton()->click();
+            return;
+        }
+        if (!mainClosed) {
+            if (frmMain* window = Forms::find<frmMain>(); window && window->isVisible()) {
+                mainClosed = true;
+                if (closeWay == QLatin1String("menu"))
+                    window->mnuExit->trigger();
+                else
+                    window->close();
+            }
+            return;
+        }
+        if (frmNagScreen2* nag = Forms::find<frmNagScreen2>(); nag && nag->isVisible()) {
+            if (leaveWay == QLatin1String("button"))
+                nag->cmdClose->click();
+            else
+                nag->close();
+            say(QStringLiteral("still running"));
+        }
+    });
+    user.start(20);
+    QTimer::singleShot(20000, &app, [] {
+        say(QStringLiteral("timeout"));
+        std::fflush(stdout);
+        std::_Exit(3);
+    });
+
+    modMain::StartApplication();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "lock")
+        return holdLock(argc, argv);
+    if (mode == "start" && argc > 3)
+        return startProgram(argc, argv);
+    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close> <button|close>\n", stderr);
+    return 64;
+}

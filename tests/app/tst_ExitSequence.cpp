@@ -1,0 +1,193 @@
+// The two stages of the end: closing the main window brings up the exit
+// window, leaving that window ends the process. In process with the fake
+// platform (which records the end instead of ending), and once for real.
+#include "FakePlatform.h"
+#include "Forms.h"
+#include "StartApplication.h"
+#include "UnloadAllForms.h"
+#include "frmMain.h"
+#include "frmNagScreen2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QList<QWidget*> visibleWindows()
+{
+    QList<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible())
+            windows.append(window);
+    }
+    return windows;
+}
+
+int windowsOf(const char* className)
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits(className))
+            ++count;
+    }
+    return count;
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class tst_ExitSequence : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void closingThenLeaving_data();
+    void closingThenLeaving();
+    void closingWhileProceedIsPressed();
+    void unloadAllFormsWithNoWindow();
+    void realProcessEnds_data();
+    void realProcessEnds();
+};
+
+void tst_ExitSequence::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+void tst_ExitSequence::closingThenLeaving_data()
+{
+    QTest::addColumn<QString>("closeWay");
+    QTest::addColumn<QString>("leaveWay");
+    QTest::newRow("Exit command, Exit button") << "menu" << "button";
+    QTest::newRow("Exit command, closing the exit window") << "menu" << "close";
+    QTest::newRow("close button, Exit button") << "close" << "button";
+    QTest::newRow("close button, closing the exit window") << "close" << "close";
+}
+
+void tst_ExitSequence::closingThenLeaving()
+{
+    QFETCH(QString, closeWay);
+    QFETCH(QString, leaveWay);
+
+    FakePlatform platform;
+    modMain::StartApplication();
+    QPointer<frmMain> window = Forms::find<frmMain>();
+    QVERIFY(window);
+    const QByteArray storedBefore = readFile(platform.settingsPath);
+    QVERIFY(!storedBefore.isEmpty());
+
+    // Stage one: the main window goes, the exit window comes, once.
+    if (closeWay == QLatin1String("menu"))
+        window->mnuExit->trigger();
+    else
+        QVERIFY(window->close());
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(windowsOf("frmNagScreen2"), 1);
+    QPointer<frmNagScreen2> nag = Forms::find<frmNagScreen2>();
+    QVERIFY(nag);
+    QCOMPARE(visibleWindows(), QList<QWidget*>{nag.data()});
+    QVERIFY(platform.exitStatuses.isEmpty());
+
+    // Stage two: leaving the exit window ends the process with status 0.
+    if (leaveWay == QLatin1String("button"))
+        QTest::mouseClick(nag->cmdClose, Qt::LeftButton);
+    else
+        nag->close();
+    QVERIFY(!platform.exitStatuses.isEmpty());
+    QVERIFY(platform.exitStatuses.first() == 0);
+    QVERIFY(!platform.exitStatuses.contains(1));
+    QVERIFY(visibleWindows().isEmpty());
+    QCOMPARE(windowsOf("frmNagScreen2"), 1); // not a second one on the way out
+
+    // The end writes nothing and opens nothing.
+    QCOMPARE(readFile(platform.settingsPath), storedBefore);
+    QVERIFY(platform.openedUrls.isEmpty());
+    QVERIFY(platform.messages.isEmpty());
+}
+
+// A close that arrives while cmdProceed is held down brings no exit window
+// and does not leave the process running without one.
+void tst_ExitSequence::closingWhileProceedIsPressed()
+{
+    FakePlatform platform;
+    modMain::StartApplication();
+    QPointer<frmMain> window = Forms::find<frmMain>();
+    QVERIFY(window);
+
+    window->cmdProceed->setDown(true);
+    QVERIFY(window->close());
+
+    QCOMPARE(platform.exitStatuses, QList<int>{0});
+    QCOMPARE(windowsOf("frmNagScreen2"), 0);
+    QVERIFY(visibleWindows().isEmpty());
+}
+
+void tst_ExitSequence::unloadAllFormsWithNoWindow()
+{
+    FakePlatform platform;
+    QVERIFY(Forms::loaded().isEmpty());
+
+    modHelp::UnloadAllForms();
+
+    QCOMPARE(platform.exitStatuses, QList<int>{0});
+    QCOMPARE(windowsOf("frmNagScreen2"), 0);
+}
+
+void tst_ExitSequence::realProcessEnds_data()
+{
+    QTest::addColumn<QString>("closeWay");
+    QTest::addColumn<QString>("leaveWay");
+    QTest::newRow("Exit command, Exit button") << "menu" << "button";
+    QTest::newRow("close button, closing the exit window") << "close" << "close";
+}
+
+// The program's own start-up with the real platform: the process ends
+// inside the exit sequence with status 0 and no code of the program runs
+// after it.
+void tst_ExitSequence::realProcessEnds()
+{
+    QFETCH(QString, closeWay);
+    QFETCH(QString, leaveWay);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("run")));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(LIFECYCLE_HELPER), {QStringLiteral("start"), closeWay, leaveWay});
+    QVERIFY(program.waitForFinished(30000));
+
+    const QStringList output = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(output, QStringList({QStringLiteral("shown frmMain"), QStringLiteral("shown frmNagScreen2")}));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    // The first start stored its moment; the end did not take it away.
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral(".config/rurudez/rurudez.ini"))));
+}
+
+QTEST_MAIN(tst_ExitSequence)
+#include "tst_ExitSequence.moc"

@@ -1,0 +1,235 @@
+// Start-up in one process with the fake platform: the refusal of a second
+// copy, the order of the steps, the choice of the promotion label and a
+// settings store that cannot be used.
+#include "FakePlatform.h"
+#include "Forms.h"
+#include "LinkLabel.h"
+#include "SettingsStore.h"
+#include "SingleInstance.h"
+#include "StartApplication.h"
+#include "frmMain.h"
+#include "frmNagScreen2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+// The label a click on the promotion strip reaches.
+QWidget* frontLabel(const frmMain& window)
+{
+    return window.fraFullBrand->childAt(window.lblCobrand->geometry().center());
+}
+
+int windowsOf(const char* className)
+{
+    int count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits(className))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_StartApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void applicationSetUp();
+    // First: afterwards start-up holds the instance lock for good.
+    void secondCopyIsTurnedAway();
+    void stepsRunInOrder();
+    void promotionLabel_data();
+    void promotionLabel();
+    void sevenLeavesTheOrderAlone();
+    void unusableStoreDoesNotStopStartUp_data();
+    void unusableStoreDoesNotStopStartUp();
+};
+
+void tst_StartApplication::cleanup()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            windows.append(window);
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+// The program ends only through UnloadAllForms: closing the main window,
+// its last window for a moment, must not end the event loop.
+void tst_StartApplication::applicationSetUp()
+{
+    modMain::SetUpApplication(*qApp);
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("rurudez"));
+    QVERIFY(!QApplication::quitOnLastWindowClosed());
+    QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
+}
+
+void tst_StartApplication::secondCopyIsTurnedAway()
+{
+    SingleInstance runningCopy;
+    QVERIFY(runningCopy.tryAcquire());
+    QVERIFY(runningCopy.isHeld());
+    FakePlatform platform;
+
+    modMain::StartApplication();
+
+    QCOMPARE(platform.messageTexts(), QStringList{QStringLiteral("Application is already running")});
+    QCOMPARE(platform.messages.first().icon, Platform::MessageIcon::Information);
+    QCOMPARE(platform.messages.first().buttons, Platform::MessageButtons::Ok);
+    QCOMPARE(platform.exitStatuses, QList<int>{0});
+    // Nothing else happened: no seed, no reminder, no window.
+    QCOMPARE(platform.seedCount, 0);
+    QVERIFY(!QFile::exists(platform.settingsPath));
+    QCOMPARE(windowsOf("frmMain"), 0);
+    QCOMPARE(windowsOf("frmNagScreen2"), 0);
+    // The running copy keeps its lock.
+    QVERIFY(runningCopy.isHeld());
+}
+
+void tst_StartApplication::stepsRunInOrder()
+{
+    FakePlatform platform;
+    platform.clock = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
+    QVERIFY(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
+                                        QStringLiteral("2026-11-20T10:00:00")));
+    int seedsAtQuestion = -1;
+    int mainWindowsAtQuestion = -1;
+    platform.onMessage = [&](const FakePlatform::Message&) {
+        seedsAtQuestion = platform.seedCount;
+        mainWindowsAtQuestion = windowsOf("frmMain");
+    };
+    platform.randoms = {0.25f};
+
+    modMain::StartApplication();
+
+    // The question came after the seed and before the main window.
+    QCOMPARE(platform.messages.size(), 1);
+    QCOMPARE(seedsAtQuestion, 1);
+    QCOMPARE(mainWindowsAtQuestion, 0);
+    QCOMPARE(platform.seedCount, 1);
+
+    auto* window = Forms::find<frmMain>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(Forms::loaded(), QList<QWidget*>{window});
+    QVERIFY(platform.randoms.isEmpty()); // the draw took place
+    QVERIFY(platform.exitStatuses.isEmpty());
+
+    // This copy now keeps any other out.
+    SingleInstance another;
+    QVERIFY(!another.tryAcquire());
+}
+
+void tst_StartApplication::promotionLabel_data()
+{
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("front");
+
+    const QString cobrand = QStringLiteral("lblCobrand");
+    const QString fullBrand = QStringLiteral("lblFullBrand");
+
+    // r is single precision, so x = r * 6 + 1 is exactly a half only at
+    // 2.5 and 5.5; the other halves are met from just below and above.
+    QTest::newRow("x = 1") << 0.0f << 1 << cobrand;
+    QTest::newRow("x just below 1.5") << 0.0833333284f << 1 << cobrand;
+    QTest::newRow("x just above 1.5") << 0.0833333358f << 2 << fullBrand;
+    QTest::newRow("x = 2.5 goes to even 2") << 0.25f << 2 << fullBrand;
+    QTest::newRow("x = 3") << 0.333333343f << 3 << cobrand;
+    QTest::newRow("x = 4") << 0.5f << 4 << fullBrand;
+    QTest::newRow("x just below 4.5") << 0.583333313f << 4 << fullBrand;
+    QTest::newRow("x just above 4.5") << 0.583333373f << 5 << cobrand;
+    QTest::newRow("x = 5") << 0.666666687f << 5 << cobrand;
+    QTest::newRow("x = 5.5 goes to even 6") << 0.75f << 6 << fullBrand;
+    QTest::newRow("x just below 6.5") << 0.916666627f << 6 << fullBrand;
+    // 7: nothing is raised and the layout's order stands, lblFullBrand on top.
+    QTest::newRow("x just above 6.5") << 0.916666687f << 7 << fullBrand;
+    QTest::newRow("r just below 1") << 0.99999994f << 7 << fullBrand;
+}
+
+void tst_StartApplication::promotionLabel()
+{
+    QFETCH(float, r);
+    QFETCH(int, number);
+    QFETCH(QString, front);
+
+    FakePlatform platform;
+    platform.randoms = {r};
+
+    modMain::StartApplication();
+
+    QCOMPARE(int(modMain::intCoBrandRandomNumber), number);
+    auto* window = Forms::find<frmMain>();
+    QVERIFY(window);
+    QWidget* reached = frontLabel(*window);
+    QVERIFY(reached);
+    QCOMPARE(reached->objectName(), front);
+}
+
+void tst_StartApplication::sevenLeavesTheOrderAlone()
+{
+    FakePlatform platform;
+    platform.randoms = {0.0f}; // 1: lblCobrand to the front
+    modMain::StartApplication();
+    auto* window = Forms::find<frmMain>();
+    QVERIFY(window);
+    QCOMPARE(frontLabel(*window), window->lblCobrand);
+
+    platform.randoms = {0.99999994f};
+    modMain::CoBrand_Randomize();
+
+    QCOMPARE(int(modMain::intCoBrandRandomNumber), 7);
+    QCOMPARE(frontLabel(*window), window->lblCobrand);
+}
+
+void tst_StartApplication::unusableStoreDoesNotStopStartUp_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("a file where the folder should be") << "blocked folder";
+    QTest::newRow("a value that is not a date") << "not a date";
+    QTest::newRow("a malformed file") << "malformed";
+    QTest::newRow("no settings path") << "no path";
+}
+
+void tst_StartApplication::unusableStoreDoesNotStopStartUp()
+{
+    QFETCH(QString, setup);
+
+    FakePlatform platform;
+    const QString folder = QFileInfo(platform.settingsPath).absolutePath();
+    if (setup == QLatin1String("blocked folder")) {
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    } else if (setup == QLatin1String("not a date")) {
+        QVERIFY(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
+                                            QStringLiteral("31/31/31")));
+    } else if (setup == QLatin1String("malformed")) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(platform.settingsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Settings\n\x99\xca=\n");
+    } else {
+        platform.settingsPath.clear();
+    }
+
+    modMain::StartApplication();
+
+    QVERIFY(platform.messages.isEmpty());
+    auto* window = Forms::find<frmMain>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(tst_StartApplication)
+#include "tst_StartApplication.moc"
