@@ -1,20 +1,175 @@
 #include "frmAbout.h"
 
 #include "AppInfo.h"
+#include "FormStyle.h"
+#include "Forms.h"
+#include "LinkLabel.h"
 #include "Twips.h"
+#include "modHelp.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+// The program icon in every size we ship, so that it stays sharp at any
+// pixel density: 32 x 32 is the design size.
+QIcon programIcon()
+{
+    QIcon icon(QStringLiteral(":/rurudez.png"));
+    for (int extent : {16, 22, 24, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/rurudez-%1.png").arg(extent), QSize(extent, extent));
+    return icon;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& color)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    FormStyle::setTextColor(label, color);
+    return label;
+}
+
+LinkLabel* makeLink(QWidget* parent, const char* name, const QString& text)
+{
+    auto* label = new LinkLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(FormStyle::verdana(8.25, false, true));
+    FormStyle::setTextColor(label, FormStyle::headingLilac());
+    return label;
+}
+
+// A label that sizes itself to its one-line text, growing from its top-left.
+void placeAutoSized(QLabel* label, int left, int top)
+{
+    label->move(Twips::point(left, top));
+    label->resize(label->sizeHint());
+}
+
+} // namespace
 
 frmAbout::frmAbout(QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(AppInfo::windowCaption());
+    setWindowIcon(programIcon());
+    setFont(FormStyle::verdana(8.25));
+    FormStyle::setFill(this, FormStyle::windowBlue());
     setFixedSize(Twips::size(5475, 2940));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setGeometry(Twips::rect(90, 120, 480, 480));
+    paintIcon();
+
+    Label2 = makeLabel(this, "Label2", AppInfo::windowCaption(), FormStyle::verdana(12, true),
+                       FormStyle::headingLilac());
+    placeAutoSized(Label2, 750, 120);
+
+    Label1 = makeLabel(this, "Label1",
+                       tr("Rurudez lets you know about your pet's inherent characteristics based on numerology."),
+                       FormStyle::verdana(8.25), FormStyle::cyan());
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(Twips::rect(750, 390, 4665, 615));
+
+    lblHomePage = makeLink(this, "lblHomePage", tr("Click here to visit ") + modHelp::ForumHomeAddress());
+    placeAutoSized(lblHomePage, 1365, 1005);
+
+    Label3 = makeLabel(this, "Label3",
+                       tr("Home Business Opportunity. Start your own Internet business and make money online. "
+                          "Get this software fully branded for your website."),
+                       FormStyle::verdana(8.25, true), FormStyle::cyan());
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label3->setGeometry(Twips::rect(90, 1440, 5325, 615));
+
+    lblCoBrand = makeLink(this, "lblCoBrand", tr("Click here for more details"));
+    placeAutoSized(lblCoBrand, 3120, 2055);
+
+    // A white rule, 2 pixels thick, across the whole width above the button.
+    Line2 = new QFrame(this);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setFrameShape(QFrame::NoFrame);
+    FormStyle::setFill(Line2, Qt::white);
+    const QPoint from = Twips::point(-60, 2430);
+    const QPoint to = Twips::point(7200, 2430);
+    Line2->setGeometry(from.x(), from.y() - 1, to.x() - from.x() + 1, 2);
+
+    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setFont(FormStyle::verdana(8.25, true));
+    FormStyle::setFill(cmdOK, QColor(192, 192, 192));
+    cmdOK->setGeometry(Twips::rect(4155, 2520, 1260, 345));
+    // Default and cancel button at once: Enter presses it through the
+    // default-button rule, Escape through QDialog::reject().
+    cmdOK->setAutoDefault(true);
+    cmdOK->setDefault(true);
+
+    // cmdOK is first in the keyboard order and the only control that takes
+    // the focus: it has it from the start.
+    cmdOK->setFocus();
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
+    connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
+
+    // Centred on the screen the main window is on.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
+
+    // A loaded window while it lives, like the other two.
+    Forms::add(this);
 }
 
 frmAbout::~frmAbout() = default;
 
+void frmAbout::cmdOK_Click()
+{
+    accept();
+}
+
+void frmAbout::lblHomePage_Click()
+{
+    modHelp::VisitForumHome();
+}
+
+void frmAbout::lblCoBrand_Click()
+{
+    modHelp::OpenFullBrandPage();
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    // The screen, and with it the pixel density, is known for sure only now.
+    paintIcon();
+    QDialog::showEvent(event);
+}
+
+void frmAbout::paintIcon()
+{
+    const QSize designSize = Twips::size(480, 480);
+    picIcon->setPixmap(windowIcon().pixmap(designSize, devicePixelRatioF()));
+}
+
 void frmAbout::ShowModal(QWidget* parent)
 {
-    frmAbout about(parent);
-    about.exec();
+    // On the heap and guarded: whatever the modal loop does to the parent,
+    // the window is deleted exactly once.
+    QPointer<frmAbout> about = new frmAbout(parent);
+    about->exec();
+    delete about;
 }

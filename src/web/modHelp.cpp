@@ -19,9 +19,13 @@ namespace modHelp {
 
 void OpenWebAddress(const QString& address)
 {
+    // Only absolute web addresses go to the browser launcher: anything else
+    // (a file, a script, a mail form, a half-built address) would have the
+    // desktop run some other handler.
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme();
-    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        || url.host().isEmpty())
         return;
     Platform::current().openUrl(url);
 }

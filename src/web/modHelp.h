@@ -11,8 +11,9 @@
 
 namespace modHelp {
 
-// Hands one absolute web address to the default browser. Addresses that are
-// not http or https are never handed over. No result, no message.
+// Hands one absolute web address to the default browser, unchanged, and
+// returns without waiting. Addresses that are not http or https with a host
+// are never handed over. No result, no message.
 void OpenWebAddress(const QString& address);
 
 // The page procedures.
