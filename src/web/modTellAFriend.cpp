@@ -1,0 +1,79 @@
+#include "modTellAFriend.h"
+
+#include "Platform.h"
+#include "modHelp.h"
+
+#include <QUrl>
+
+namespace modTellAFriend {
+
+QString strReferName;
+QString strReferEmail;
+QString strReferMessage;
+QString strReferFriendName;
+QString strReferFriendEmail;
+QString strReferAddress;
+
+namespace {
+
+// True when a value was left empty or at its field's placeholder.
+bool isMissing(const QString& value, const QString& placeholder)
+{
+    const QString trimmed = TrimBlanks(value);
+    return trimmed.isEmpty() || trimmed == placeholder;
+}
+
+// All but A-Z a-z 0-9 - . _ ~ become %XX of their UTF-8 bytes: "&", "=",
+// "#", "+", "?", blanks and line breaks can neither split nor forge a key.
+QString encoded(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin) == QLatin1Char(' '))
+        ++begin;
+    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+void SendReferral(QWidget* owner)
+{
+    struct Check {
+        const QString& value;
+        QString placeholder;
+        QString message;
+    };
+    const Check checks[] = {
+        {strReferName, QStringLiteral("Your Name"), QStringLiteral("Please Enter Your Name")},
+        {strReferEmail, QStringLiteral("Your Email Address"), QStringLiteral("Please Enter Your Email")},
+        {strReferMessage, QStringLiteral("Your Message"), QStringLiteral("Please Enter Your Message")},
+        {strReferFriendName, QStringLiteral("Friend's Name"), QStringLiteral("Please Enter Your Friend's Name")},
+        {strReferFriendEmail, QStringLiteral("Friend's Email Address"),
+         QStringLiteral("Please Enter Your Friend's Email")},
+    };
+    for (const Check& check : checks) {
+        if (isMissing(check.value, check.placeholder)) {
+            Platform::current().showMessage(owner, check.message, Platform::MessageIcon::Critical,
+                                            Platform::MessageButtons::Ok);
+            return;
+        }
+    }
+
+    strReferAddress = modHelp::ReferAFriendScriptAddress()
+        + QStringLiteral("?taf1=") + encoded(strReferName)
+        + QStringLiteral("&taf2=") + encoded(strReferEmail)
+        + QStringLiteral("&taf3=") + encoded(strReferMessage)
+        + QStringLiteral("&taf4=") + encoded(strReferFriendName)
+        + QStringLiteral("&taf5=") + encoded(strReferFriendEmail)
+        + QStringLiteral("&taf6=") + encoded(modHelp::ProductHomeAddress());
+    modHelp::OpenWebAddress(strReferAddress);
+}
+
+} // namespace modTellAFriend

@@ -1,0 +1,38 @@
+// modTellAFriend: the refer-a-friend request.
+//
+// The exit window stores what the user typed into the five referral values
+// and calls SendReferral, which checks them and hands one web address to the
+// browser: the publisher's refer-a-friend script on the forum site with the
+// query keys taf1 to taf6. The program never sends mail and never sees the
+// script's answer.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace modTellAFriend {
+
+// Texts of the exit window's form, blanks removed at both ends; a field
+// still showing its placeholder holds the placeholder.
+extern QString strReferName;
+extern QString strReferEmail;
+extern QString strReferMessage;
+extern QString strReferFriendName;
+extern QString strReferFriendEmail;
+// The address built by the last successful SendReferral.
+extern QString strReferAddress;
+
+// Removes the blank character (code 32) at both ends; tabs and line breaks
+// stay.
+QString TrimBlanks(const QString& text);
+
+// Checks the five values in order (name, e-mail, message, friend's name,
+// friend's e-mail: none empty or still its placeholder). The first one that
+// fails is reported by a message box over owner and nothing is sent.
+// Otherwise builds strReferAddress and opens it. Every value, taf6 included,
+// is percent-encoded as UTF-8, so that the script receives exactly the typed
+// text whatever characters it holds.
+void SendReferral(QWidget* owner = nullptr);
+
+} // namespace modTellAFriend
