@@ -63,7 +63,15 @@ QString QtPlatform::settingsFilePath() const
 {
     // $XDG_CONFIG_HOME/rurudez/rurudez.ini on Linux, the platform's per-user
     // configuration folder elsewhere.
+    // Without a home folder Qt would fall back to the root of the file
+    // system; there is no per-user place then, and so no settings file.
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME") && qEnvironmentVariableIsEmpty("HOME"))
+        return QString();
+#endif
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty())
+        return QString();
     return QDir(folder).filePath(AppInfo::settingsFileName());
 }
 
