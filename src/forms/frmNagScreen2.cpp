@@ -86,7 +86,12 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     Form_Load();
 }
 
-frmNagScreen2::~frmNagScreen2() = default;
+frmNagScreen2::~frmNagScreen2()
+{
+    // QWidget's own destructor still moves the focus; by then this is no
+    // longer a frmNagScreen2 and must not hear of it.
+    disconnect(m_focusConnection);
+}
 
 void frmNagScreen2::createControls()
 {
@@ -188,8 +193,8 @@ void frmNagScreen2::createControls()
 
     txtEmail->installEventFilter(this);
     txtFriendEmail->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { focusChanged(now); });
+    m_focusConnection = connect(qApp, &QApplication::focusChanged, this,
+                                [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
 
 void frmNagScreen2::setTabOrder()

@@ -76,6 +76,7 @@ private:
     // Runs the boxes' GotFocus and LostFocus when the focus moves from one
     // control of this window to another.
     void focusChanged(QWidget* now);
+    QMetaObject::Connection m_focusConnection;
     // The control of this window that last took the focus.
     QWidget* m_currentControl = nullptr;
 };
