@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "LinkLabel.h"
 #include "Platform.h"
+#include "ProgramIcon.h"
 #include "SingleInstance.h"
 #include "UnloadAllForms.h"
 #include "UpdateReminder.h"
@@ -43,7 +44,7 @@ qint16 intCoBrandRandomNumber = 0;
 void SetUpApplication(QApplication& app)
 {
     app.setApplicationName(AppInfo::applicationName());
-    app.setWindowIcon(QIcon(QStringLiteral(":/rurudez.png")));
+    app.setWindowIcon(ProgramIcon::icon());
     QApplication::setQuitOnLastWindowClosed(false);
     FormStyle::registerFonts();
 }

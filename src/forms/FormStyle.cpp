@@ -1,13 +1,30 @@
 #include "FormStyle.h"
 
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
 namespace FormStyle {
 
+namespace {
+
+// The first installed face of a list, looked up once: asking the font
+// database for a face it lacks makes it search its fallbacks each time.
+QString firstInstalled(std::initializer_list<const char*> families)
+{
+    for (const char* family : families) {
+        if (QFontDatabase::hasFamily(QLatin1String(family)))
+            return QLatin1String(family);
+    }
+    return QLatin1String(*families.begin());
+}
+
+} // namespace
+
 QFont verdana(qreal pointSize, bool bold, bool underline)
 {
-    QFont font(QStringLiteral("Verdana"));
+    static const QString family = firstInstalled({"Verdana", "DejaVu Sans", "Bitstream Vera Sans"});
+    QFont font(family);
     font.setPointSizeF(pointSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setUnderline(underline);
@@ -18,7 +35,8 @@ QFont verdana(qreal pointSize, bool bold, bool underline)
 
 QFont sansSerif(qreal pointSize, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    static const QString family = firstInstalled({"MS Sans Serif", "DejaVu Sans", "Liberation Sans"});
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);

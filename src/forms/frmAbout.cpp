@@ -1,9 +1,11 @@
 #include "frmAbout.h"
 
 #include "AppInfo.h"
+#include "FormAccessibility.h"
 #include "FormStyle.h"
 #include "Forms.h"
 #include "LinkLabel.h"
+#include "ProgramIcon.h"
 #include "Twips.h"
 #include "modHelp.h"
 
@@ -17,16 +19,6 @@
 #include <QStyle>
 
 namespace {
-
-// The program icon in every size we ship, so that it stays sharp at any
-// pixel density: 32 x 32 is the design size.
-QIcon programIcon()
-{
-    QIcon icon(QStringLiteral(":/rurudez.png"));
-    for (int extent : {16, 22, 24, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/rurudez-%1.png").arg(extent), QSize(extent, extent));
-    return icon;
-}
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& color)
 {
@@ -65,7 +57,8 @@ frmAbout::frmAbout(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(AppInfo::windowCaption());
-    setWindowIcon(programIcon());
+    setWindowIcon(ProgramIcon::icon());
+    FormAccessibility::install();
     setFont(FormStyle::verdana(8.25));
     FormStyle::setFill(this, FormStyle::windowBlue());
     setFixedSize(Twips::size(5475, 2940));
@@ -73,6 +66,7 @@ frmAbout::frmAbout(QWidget* parent)
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(Twips::rect(90, 120, 480, 480));
+    picIcon->setAccessibleName(tr("Rurudez icon"));
     paintIcon();
 
     Label2 = makeLabel(this, "Label2", AppInfo::windowCaption(), FormStyle::verdana(12, true),
@@ -111,6 +105,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setAccessibleName(tr("OK"));
     cmdOK->setFont(FormStyle::verdana(8.25, true));
     FormStyle::setFill(cmdOK, QColor(192, 192, 192));
     cmdOK->setGeometry(Twips::rect(4155, 2520, 1260, 345));

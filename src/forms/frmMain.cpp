@@ -2,19 +2,25 @@
 
 #include "AppInfo.h"
 #include "ExitSequence.h"
+#include "FormAccessibility.h"
 #include "FormStyle.h"
 #include "Forms.h"
 #include "LinkLabel.h"
 #include "Platform.h"
+#include "ProgramIcon.h"
+#include "ResultLabel.h"
 #include "TabStrip.h"
 #include "Twips.h"
+#include "WorkingText.h"
 #include "frmAbout.h"
 #include "modHelp.h"
 #include "modPetNumerology.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -92,6 +98,11 @@ void setCaption(QLabel* label, const QString& text)
         label->adjustSize();
 }
 
+QString arrayName(const char* name, int index)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
+}
+
 enum class Fill { Transparent, Opaque };
 enum class Sizing { AutoSize, Wrap };
 
@@ -117,6 +128,14 @@ QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption, c
                  Qt::Alignment horizontal = Qt::AlignLeft)
 {
     return setUpLabel(new QLabel(parent), name, caption, geometry, textColor, font, fill, sizing, horizontal);
+}
+
+// A label of the result page: transparent, its text selectable by mouse.
+QLabel* newResultLabel(QWidget* parent, int index, const QString& caption, const QRect& geometry,
+                       const QColor& textColor, const QFont& font, Sizing sizing)
+{
+    return setUpLabel(new ResultLabel(parent), arrayName("lblResult", index), caption, geometry, textColor, font,
+                      Fill::Transparent, sizing);
 }
 
 LinkLabel* newLinkLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
@@ -187,11 +206,6 @@ QPalette systemPalette()
         }
     }
     return palette;
-}
-
-QString arrayName(const char* name, int index)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
 }
 
 // The character a key press types, as a character code, or one of the two
@@ -266,14 +280,16 @@ frmMain::frmMain(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppInfo::windowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/rurudez.png")));
+    setWindowIcon(ProgramIcon::icon());
     // Fixed single border: it can be minimised and closed, not maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(FormStyle::verdana(8.25));
+    FormAccessibility::install();
 
     createMenus();
     createControls();
+    createResultMenu();
     setUpTabOrder();
 
     // The window is exactly the client area plus the menu bar, whatever the
@@ -413,13 +429,12 @@ void frmMain::createControls()
     lblCaption[2] = newLabel(fraInterpretation2, arrayName("lblCaption", 2), QStringLiteral("Keywords"),
                              rect(120, 585, 1065, 240), lilac, verdana(9.75, true), Fill::Transparent,
                              Sizing::AutoSize);
-    lblResult[4] = newLabel(fraInterpretation2, arrayName("lblResult", 4), QStringLiteral("1"),
-                            rect(120, 960, 135, 210), cyan(), verdana(9, true), Fill::Transparent, Sizing::AutoSize);
-    lblResult[5] = newLabel(fraInterpretation2, arrayName("lblResult", 5), sampleText, rect(120, 1680, 8055, 950),
-                            cyan(), verdana(9, true), Fill::Transparent, Sizing::Wrap);
-    lblResult[3] = newLabel(fraInterpretation2, arrayName("lblResult", 3), QStringLiteral("1"),
-                            rect(120, 120, 210, 345), yellow, verdana(14.25, true), Fill::Transparent,
-                            Sizing::AutoSize);
+    lblResult[4] = newResultLabel(fraInterpretation2, 4, QStringLiteral("1"), rect(120, 960, 135, 210), cyan(),
+                                  verdana(9, true), Sizing::AutoSize);
+    lblResult[5] = newResultLabel(fraInterpretation2, 5, sampleText, rect(120, 1680, 8055, 950), cyan(),
+                                  verdana(9, true), Sizing::Wrap);
+    lblResult[3] = newResultLabel(fraInterpretation2, 3, QStringLiteral("1"), rect(120, 120, 210, 345), yellow,
+                                  verdana(14.25, true), Sizing::AutoSize);
 
     fraInterpretation1 = newFrame(fraResult, QStringLiteral("fraInterpretation1"), rect(0, 500, 8500, 3300));
     fraInterpretation1->setAccessibleName(QStringLiteral("Interpretation of First Name"));
@@ -429,13 +444,12 @@ void frmMain::createControls()
     lblCaption[0] = newLabel(fraInterpretation1, arrayName("lblCaption", 0), QStringLiteral("Keywords"),
                              rect(120, 585, 1065, 240), lilac, verdana(9.75, true), Fill::Transparent,
                              Sizing::AutoSize);
-    lblResult[1] = newLabel(fraInterpretation1, arrayName("lblResult", 1), QStringLiteral("1"),
-                            rect(120, 960, 135, 210), cyan(), verdana(9, true), Fill::Transparent, Sizing::AutoSize);
-    lblResult[0] = newLabel(fraInterpretation1, arrayName("lblResult", 0), QStringLiteral("1"),
-                            rect(120, 120, 210, 345), yellow, verdana(14.25, true), Fill::Transparent,
-                            Sizing::AutoSize);
-    lblResult[2] = newLabel(fraInterpretation1, arrayName("lblResult", 2), sampleText, rect(120, 1680, 8055, 855),
-                            cyan(), verdana(9, true), Fill::Transparent, Sizing::Wrap);
+    lblResult[1] = newResultLabel(fraInterpretation1, 1, QStringLiteral("1"), rect(120, 960, 135, 210), cyan(),
+                                  verdana(9, true), Sizing::AutoSize);
+    lblResult[0] = newResultLabel(fraInterpretation1, 0, QStringLiteral("1"), rect(120, 120, 210, 345), yellow,
+                                  verdana(14.25, true), Sizing::AutoSize);
+    lblResult[2] = newResultLabel(fraInterpretation1, 2, sampleText, rect(120, 1680, 8055, 855), cyan(),
+                                  verdana(9, true), Sizing::Wrap);
 
     static const char* const resultNames[6] = {"First name number", "First name keywords",
                                                "First name interpretation", "Surname number",
@@ -518,8 +532,10 @@ void frmMain::cmdProceed_Click()
     modPetNumerology::intFirstNumber = modPetNumerology::GetNameNumber(modPetNumerology::strFirstName);
     modPetNumerology::intLastNumber = modPetNumerology::GetNameNumber(modPetNumerology::strLastName);
 
-    ShowReading(0, modPetNumerology::intFirstNumber);
-    ShowReading(1, modPetNumerology::intLastNumber);
+    ShowReading(0, modPetNumerology::strFirstName, modPetNumerology::intFirstNumber);
+    ShowReading(1, modPetNumerology::strLastName, modPetNumerology::intLastNumber);
+    m_hasReading = true;
+    mnuCopyReading->setEnabled(true);
 
     // Selecting tab 1 brings its frame to the front through TS_Click; when
     // it is already selected there is no change to report, so do it here.
@@ -530,22 +546,79 @@ void frmMain::cmdProceed_Click()
     fraResult->raise();
 }
 
-void frmMain::ShowReading(int block, int number)
+void frmMain::ShowReading(int block, const std::string& name, int number)
 {
-    QLabel* numberLabel = lblResult[std::size_t(block * 3)];
-    QLabel* keywordsLabel = lblResult[std::size_t(block * 3 + 1)];
-    QLabel* interpretationLabel = lblResult[std::size_t(block * 3 + 2)];
+    auto* numberLabel = static_cast<ResultLabel*>(lblResult[std::size_t(block * 3)]);
+    auto* keywordsLabel = static_cast<ResultLabel*>(lblResult[std::size_t(block * 3 + 1)]);
+    auto* interpretationLabel = static_cast<ResultLabel*>(lblResult[std::size_t(block * 3 + 2)]);
 
-    setCaption(numberLabel, QString::number(number));
+    numberLabel->setCaption(QString::number(number));
+    // How the number was made, for the mouse and for screen readers alike.
+    const QString working = WorkingText::ForName(name);
+    numberLabel->setToolTip(working);
+    numberLabel->setAccessibleDescription(working);
+
     if (const auto* entry = modPetNumerology::FindReading(std::int16_t(number))) {
-        setCaption(keywordsLabel, fromUtf8(entry->keywords));
-        setCaption(interpretationLabel, fromUtf8(entry->interpretation));
+        keywordsLabel->setCaption(fromUtf8(entry->keywords));
+        interpretationLabel->setCaption(fromUtf8(entry->interpretation));
     } else {
         // Only a name without letters has no reading; what an earlier pet's
         // reading said must not stay on the page.
-        setCaption(keywordsLabel, kNoReadingKeywords);
-        setCaption(interpretationLabel, kNoReadingText);
+        keywordsLabel->setCaption(kNoReadingKeywords);
+        interpretationLabel->setCaption(kNoReadingText);
     }
+}
+
+void frmMain::createResultMenu()
+{
+    mnuResult = new QMenu(this);
+    mnuResult->setObjectName(QStringLiteral("mnuResult"));
+    mnuCopy = mnuResult->addAction(QStringLiteral("&Copy"));
+    mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
+    mnuCopyReading = mnuResult->addAction(QStringLiteral("Copy &Reading"));
+    mnuCopyReading->setObjectName(QStringLiteral("mnuCopyReading"));
+    // Nothing to copy until the first reading has been shown.
+    mnuCopyReading->setEnabled(false);
+
+    connect(mnuCopy, &QAction::triggered, this, [this] {
+        if (m_menuLabel && m_menuLabel->hasSelectedText())
+            QApplication::clipboard()->setText(m_menuLabel->selectedText());
+    });
+    connect(mnuCopyReading, &QAction::triggered, this, &frmMain::mnuCopyReading_Click);
+
+    // The result labels, the tab strip and the button leave their context
+    // menu to the page.
+    fraResult->installEventFilter(this);
+}
+
+void frmMain::fraResult_ContextMenu(QContextMenuEvent* event)
+{
+    m_menuLabel = qobject_cast<QLabel*>(fraResult->childAt(event->pos()));
+    mnuCopy->setEnabled(m_menuLabel && m_menuLabel->hasSelectedText());
+    mnuResult->popup(event->globalPos());
+}
+
+QString frmMain::ReadingText() const
+{
+    if (!m_hasReading)
+        return QString();
+    const std::string* names[2] = {&modPetNumerology::strFirstName, &modPetNumerology::strLastName};
+    const char* headings[2] = {"First name", "Surname"};
+    QStringList blocks;
+    for (int block = 0; block < 2; ++block) {
+        const std::size_t first = std::size_t(block * 3);
+        blocks.append(QLatin1String(headings[block]) + QStringLiteral(": ") + fromUtf8(*names[block])
+                      + QStringLiteral("\nNumber: ") + lblResult[first]->text()
+                      + QStringLiteral("\nKeywords: ") + lblResult[first + 1]->text()
+                      + QStringLiteral("\nInterpretation: ") + lblResult[first + 2]->text() + QLatin1Char('\n'));
+    }
+    return blocks.join(QLatin1Char('\n'));
+}
+
+void frmMain::mnuCopyReading_Click()
+{
+    if (m_hasReading)
+        QApplication::clipboard()->setText(ReadingText());
 }
 
 void frmMain::TS_Click()
@@ -601,6 +674,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             return NameBox_KeyPress(txtNameFirst, kFirstNameRefused, keyEvent);
         if (watched == txtNameLast)
             return NameBox_KeyPress(txtNameLast, kLastNameRefused, keyEvent);
+    } else if (event->type() == QEvent::ContextMenu && watched == fraResult) {
+        fraResult_ContextMenu(static_cast<QContextMenuEvent*>(event));
+        return true;
     } else if (event->type() == QEvent::Shortcut && (watched == menuBar() || watched == cmdBack)) {
         // The menu bar and the button both claim Alt+D, and Qt would hand
         // the key to each in turn. It always presses the button; the Donate

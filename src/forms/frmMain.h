@@ -12,10 +12,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
+#include <string>
 
 class QAction;
+class QContextMenuEvent;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -64,6 +67,15 @@ public:
     QAction* mnuSep3 = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuDonate = nullptr;
+    // Context menu of the result page
+    QMenu* mnuResult = nullptr;
+    QAction* mnuCopy = nullptr;        // the text selected in a result label
+    QAction* mnuCopyReading = nullptr; // the whole reading, both names
+
+    // The latest reading as plain text: for each name its name, number,
+    // keywords and interpretation, as the result page shows them. Empty
+    // before the first reading.
+    QString ReadingText() const;
 
     // Event procedures.
     void Form_Load();
@@ -73,6 +85,7 @@ public:
     void cmdBack_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
+    void mnuCopyReading_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,14 +96,20 @@ private:
     void createMenus();
     void createControls();
     void setUpTabOrder();
+    void createResultMenu();
+    void fraResult_ContextMenu(QContextMenuEvent* event);
 
     // The key filter of both name boxes. Returns true when the box must not
     // see the key: a refused character (after its message) or an Alt
     // combination, which types nothing.
     bool NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent* event);
     // Fills the three result labels of one name (block 0: first name,
-    // block 1: surname) from the reading of its number.
-    void ShowReading(int block, int number);
+    // block 1: surname) from the reading of its number; the number label
+    // tells how the name gave it.
+    void ShowReading(int block, const std::string& name, int number);
 
     bool m_placed = false;
+    bool m_hasReading = false;
+    // The label the context menu was opened over, if any.
+    QPointer<QLabel> m_menuLabel;
 };

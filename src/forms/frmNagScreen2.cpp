@@ -1,10 +1,12 @@
 #include "frmNagScreen2.h"
 
 #include "AppInfo.h"
+#include "FormAccessibility.h"
 #include "FormStyle.h"
 #include "Forms.h"
 #include "LinkLabel.h"
 #include "Platform.h"
+#include "ProgramIcon.h"
 #include "Twips.h"
 #include "UnloadAllForms.h"
 #include "modHelp.h"
@@ -20,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 using modTellAFriend::TrimBlanks;
 
@@ -65,7 +68,8 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmNagScreen2"));
     setWindowTitle(AppInfo::windowCaption());
-    setWindowIcon(QIcon(QStringLiteral(":/rurudez.png")));
+    setWindowIcon(ProgramIcon::icon());
+    FormAccessibility::install();
     // Fixed single border with a close button, no minimise and no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -98,6 +102,7 @@ void frmNagScreen2::createControls()
     cmdClose = new QPushButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(Twips::rect(6000, 2760, 1245, 375));
+    cmdClose->setAccessibleName(tr("Exit"));
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
 
     Check1 = new QPushButton(QStringLiteral("Click Here To Visit %1 Now").arg(modHelp::ForumHomeAddress()), this);
@@ -120,8 +125,9 @@ void frmNagScreen2::createControls()
     Picture1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Picture1->setLineWidth(2);
     Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setPixmap(QIcon(QStringLiteral(":/rurudez.png")).pixmap(32, 32));
+    Picture1->setPixmap(ProgramIcon::pixmapFor(Picture1));
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setAccessibleName(tr("Rurudez icon"));
 
     Label1 = new QLabel(AppInfo::windowCaption(), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -147,6 +153,7 @@ void frmNagScreen2::createControls()
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(Twips::rect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(FormStyle::verdana(8.25, true));
+    cmdSubmit->setAccessibleName(tr("Refer A Friend Now"));
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
     txtEmail = newTextBox(Frame2, "txtEmail", QStringLiteral("Your Email Address"), Twips::rect(3600, 360, 3375, 285));
@@ -166,6 +173,13 @@ void frmNagScreen2::createControls()
     // trapped in a box the user cannot see.
     txtMessage->setTabChangesFocus(true);
     txtMessage->setPlainText(kMessageStart);
+
+    // A box's text is its value and may be anything the user typed; its
+    // name is what the field is for, the same words as its placeholder.
+    for (QWidget* box : {static_cast<QWidget*>(txtName), static_cast<QWidget*>(txtEmail),
+                         static_cast<QWidget*>(txtFriendEmail), static_cast<QWidget*>(txtFriendName),
+                         static_cast<QWidget*>(txtMessage)})
+        box->setAccessibleName(placeholderOf(box));
 
     Frame6 = newNavyFrame(this, "Frame6", tr("Download Vizirureraze"), Twips::rect(7320, 120, 3735, 4575));
 
@@ -291,6 +305,13 @@ void frmNagScreen2::cmdSubmit_Click()
 void frmNagScreen2::cmdClose_Click()
 {
     modHelp::UnloadAllForms();
+}
+
+void frmNagScreen2::showEvent(QShowEvent* event)
+{
+    // The screen, and with it the pixel density, is known for sure only now.
+    Picture1->setPixmap(ProgramIcon::pixmapFor(Picture1));
+    QWidget::showEvent(event);
 }
 
 void frmNagScreen2::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -22,6 +23,14 @@ namespace {
 
 QString forumHome() { return QStringLiteral("https://") + QLatin1String(RURUDEZ_FORUM_HOST); }
 QString fullBrandPage() { return QStringLiteral("https://") + QLatin1String(RURUDEZ_HELP_HOST) + QStringLiteral("/fully-branded.html"); }
+
+// Verdana, or where it is not installed the face that stands in for it.
+QString verdanaFamily()
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("Verdana")))
+        return QStringLiteral("Verdana");
+    return FormStyle::verdana(8.25).family();
+}
 
 const QColor lilac(0xB4, 0x77, 0xC6);
 const QColor cyan(0x00, 0xFF, 0xFF);
@@ -119,7 +128,7 @@ void tst_frmAbout::window()
 
     QCOMPARE(about.palette().color(QPalette::Window), QColor(62, 74, 145));
     QVERIFY(about.autoFillBackground());
-    QCOMPARE(about.font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(about.font().family(), verdanaFamily());
     QCOMPARE(about.font().pointSizeF(), 8.25);
     QVERIFY(!about.font().bold());
     QVERIFY(!about.windowIcon().isNull());
@@ -177,7 +186,7 @@ void tst_frmAbout::controls()
         QCOMPARE(label->size(), label->sizeHint());
     QCOMPARE(label->wordWrap(), wraps);
 
-    QCOMPARE(label->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(label->font().family(), verdanaFamily());
     QCOMPARE(label->font().pointSizeF(), points);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->font().underline(), underline);

@@ -1,0 +1,124 @@
+#include "WorkingText.h"
+
+#include <QSet>
+#include <QStringList>
+
+namespace WorkingText {
+
+namespace {
+
+// "3 + 8" for 38.
+QString digitsAdded(int value)
+{
+    const QString digits = QString::number(value);
+    QStringList parts;
+    for (QChar digit : digits)
+        parts.append(QString(digit));
+    return parts.join(QLatin1String(" + "));
+}
+
+QString counted(qsizetype count, const char* one, const char* many)
+{
+    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+// How an uncounted character is named in the list: itself when it can be
+// seen and cannot be mistaken for the list's own punctuation, a word or its
+// code point otherwise.
+QString characterName(const std::string& utf8)
+{
+    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    if (text == QLatin1String(" "))
+        return QStringLiteral("blank");
+    if (text == QLatin1String("\t"))
+        return QStringLiteral("tab");
+    if (text == QLatin1String("\n") || text == QLatin1String("\r"))
+        return QStringLiteral("line break");
+    if (text == QLatin1String(","))
+        return QStringLiteral("comma");
+    const QList<uint> codes = text.toUcs4();
+    const char32_t code = codes.isEmpty() ? U'\uFFFD' : char32_t(codes.constFirst());
+    const QChar::Category category = QChar::category(code);
+    const bool invisible = !QChar::isPrint(code) || QChar::isSpace(code) || category == QChar::Mark_NonSpacing
+        || category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+    if (invisible)
+        return QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+    return text;
+}
+
+QString sumLine(const modPetNumerology::NameNumberWorking& working)
+{
+    QStringList terms;
+    qsizetype countedLetters = 0;
+    for (const auto& letter : working.letters) {
+        if (!letter.counted)
+            continue;
+        ++countedLetters;
+        if (terms.size() < kShownLetters)
+            terms.append(QString(QLatin1Char(letter.letter)) + QLatin1Char(' ') + QString::number(letter.value));
+    }
+    if (countedLetters == 0)
+        return QStringLiteral("No letter from A to Z counts, so the number is %1.").arg(working.nameNumber);
+
+    QString line = terms.join(QLatin1String(" + "));
+    if (countedLetters > terms.size())
+        line += QLatin1String(" + ") + counted(countedLetters - terms.size(), "more letter", "more letters");
+    line += QLatin1String(" = ") + QString::number(working.letterTotal);
+
+    int current = working.letterTotal;
+    for (std::int16_t sum : working.digitSums) {
+        line += QLatin1String(", ") + digitsAdded(current) + QLatin1String(" = ") + QString::number(sum);
+        current = sum;
+    }
+    line += working.masterNumber ? QLatin1String(", kept as a master number.") : QLatin1String(".");
+    return line;
+}
+
+QString uncountedLine(const modPetNumerology::NameNumberWorking& working)
+{
+    QStringList shown;
+    QSet<QString> seen;
+    for (const std::string& character : working.ignored) {
+        const QString name = characterName(character);
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        if (shown.size() < kShownCharacters)
+            shown.append(name);
+    }
+    if (shown.isEmpty())
+        return QString();
+    QString line = QStringLiteral("Not counted: ") + shown.join(QLatin1String(", "));
+    if (seen.size() > shown.size())
+        line += QLatin1String(", and ") + QString::number(seen.size() - shown.size()) + QLatin1String(" more");
+    return line;
+}
+
+QString leftOutLine(const modPetNumerology::NameNumberWorking& working)
+{
+    qsizetype leftOut = 0;
+    for (const auto& letter : working.letters)
+        leftOut += letter.counted ? 0 : 1;
+    if (leftOut == 0)
+        return QString();
+    return QStringLiteral("Left out at the 32,767 limit: %1.").arg(counted(leftOut, "letter", "letters"));
+}
+
+} // namespace
+
+QString Describe(const modPetNumerology::NameNumberWorking& working)
+{
+    QStringList lines = {sumLine(working)};
+    for (const QString& line : {uncountedLine(working), leftOutLine(working)}) {
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ForName(std::string_view name)
+{
+    return Describe(modPetNumerology::ExplainNameNumber(name));
+}
+
+} // namespace WorkingText

@@ -1,0 +1,233 @@
+// Everything a user does in the three windows, done with the keyboard
+// alone: key events only, no mouse and no calls into the windows.
+#include "FakePlatform.h"
+#include "FormStyle.h"
+#include "TabStrip.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "frmNagScreen2.h"
+#include "modHelp.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// True when `front` is what the user sees where it and `back` overlap.
+bool inFront(QWidget* front, QWidget* back)
+{
+    const QRect shared = front->geometry().intersected(back->geometry());
+    QWidget* seen = front->parentWidget()->childAt(shared.center());
+    return seen && (seen == front || front->isAncestorOf(seen));
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void type(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+} // namespace
+
+class tst_KeyboardOnly : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readingTabsAndBack_data();
+    void readingTabsAndBack();
+    void aboutWindow_data();
+    void aboutWindow();
+    void exitForm();
+
+private:
+    std::unique_ptr<FakePlatform> m_platform;
+};
+
+void tst_KeyboardOnly::initTestCase()
+{
+    FormStyle::registerFonts();
+}
+
+void tst_KeyboardOnly::init()
+{
+    m_platform = std::make_unique<FakePlatform>();
+}
+
+void tst_KeyboardOnly::cleanup()
+{
+    m_platform.reset();
+}
+
+void tst_KeyboardOnly::readingTabsAndBack_data()
+{
+    QTest::addColumn<bool>("accessKey"); // Alt+G, or Tab to the button and Space
+
+    QTest::newRow("Alt+G") << true;
+    QTest::newRow("Tab to the button, Space") << false;
+}
+
+void tst_KeyboardOnly::readingTabsAndBack()
+{
+    QFETCH(bool, accessKey);
+
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.txtNameFirst);
+
+    type(QStringLiteral("Charlie"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("Max"));
+    if (accessKey) {
+        press(Qt::Key_G, Qt::AltModifier);
+    } else {
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.cmdProceed);
+        press(Qt::Key_Space);
+    }
+    QTRY_VERIFY(inFront(form.fraResult, form.fraMain));
+    QCOMPARE(form.lblResult[0]->text(), QStringLiteral("11"));
+    QCOMPARE(form.lblResult[3]->text(), QStringLiteral("2"));
+    QVERIFY(inFront(form.fraInterpretation1, form.fraInterpretation2));
+
+    // On to the tab strip, then the arrow keys switch the tabs.
+    for (int presses = 0; QApplication::focusWidget() != form.TS && presses < 3; ++presses)
+        press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.TS);
+    press(Qt::Key_Right);
+    QCOMPARE(form.TS->selectedItem(), 2);
+    QVERIFY(inFront(form.fraInterpretation2, form.fraInterpretation1));
+    press(Qt::Key_Left);
+    QCOMPARE(form.TS->selectedItem(), 1);
+    QVERIFY(inFront(form.fraInterpretation1, form.fraInterpretation2));
+
+    // Alt+D: back to the empty input page, ready to type the next name.
+    press(Qt::Key_D, Qt::AltModifier);
+    QTRY_VERIFY(inFront(form.fraMain, form.fraResult));
+    QCOMPARE(form.txtNameFirst->text(), QString());
+    QCOMPARE(form.txtNameLast->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), form.txtNameFirst);
+    type(QStringLiteral("Rex"));
+    QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Rex"));
+
+    QVERIFY(m_platform->messages.isEmpty());
+    QVERIFY(m_platform->openedUrls.isEmpty());
+}
+
+void tst_KeyboardOnly::aboutWindow_data()
+{
+    QTest::addColumn<int>("closingKey");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// Alt+H opens the Help menu, A the About window; a key closes it again and
+// the main window takes the keys once more.
+void tst_KeyboardOnly::aboutWindow()
+{
+    QFETCH(int, closingKey);
+
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QPointer<frmAbout> about;
+    QString focusInAbout;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* shown = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        watch.stop();
+        about = shown;
+        QWidget* focus = QApplication::focusWidget();
+        focusInAbout = focus ? focus->objectName() : QStringLiteral("nothing");
+        QTest::keyClick(focus ? focus : shown, Qt::Key(closingKey));
+        // Should the key not close it, the test fails instead of hanging.
+        QTimer::singleShot(1000, shown, &QDialog::reject);
+    });
+    watch.start();
+
+    press(Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.mnuHelp);
+    QTest::keyClick(form.mnuHelp, Qt::Key_A); // returns when the About window has closed
+    watch.stop();
+
+    QVERIFY2(!focusInAbout.isEmpty(), "the About window did not come up");
+    QCOMPARE(focusInAbout, QStringLiteral("cmdOK"));
+    QVERIFY2(about.isNull(), "the About window is still there");
+    // Giving the activation back is the window manager's part; the
+    // offscreen platform used here has none.
+    if (!QApplication::activeWindow())
+        form.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    type(QStringLiteral("Bo"));
+    QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Bo"));
+    QVERIFY(m_platform->openedUrls.isEmpty());
+}
+
+// The refer-a-friend form: Tab from field to field, type, Alt+N sends.
+void tst_KeyboardOnly::exitForm()
+{
+    frmNagScreen2 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.cmdClose);
+
+    const QList<std::pair<QWidget*, QString>> fields = {
+        {form.txtName, QStringLiteral("Ann")},
+        {form.txtEmail, QStringLiteral("ann@example.org")},
+        {form.txtFriendEmail, QStringLiteral("bob@example.org")},
+        {form.txtFriendName, QStringLiteral("Bob")},
+        {form.txtMessage, QStringLiteral("Try it")},
+    };
+    for (const auto& [field, text] : fields) {
+        for (int presses = 0; QApplication::focusWidget() != field && presses < 3; ++presses)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field);
+        press(Qt::Key_End, Qt::ControlModifier);
+        type(text);
+    }
+    QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(form.txtFriendName->text(), QStringLiteral("Bob"));
+
+    press(Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(m_platform->openedUrls.size(), 1);
+    QVERIFY(m_platform->messages.isEmpty());
+    const QUrlQuery query(m_platform->openedUrls.constFirst());
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf1"), QUrl::FullyDecoded), QStringLiteral("Ann"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf2"), QUrl::FullyDecoded), QStringLiteral("ann@example.org"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded),
+             QStringLiteral("Your Message\r\nTry it"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf4"), QUrl::FullyDecoded), QStringLiteral("Bob"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf5"), QUrl::FullyDecoded), QStringLiteral("bob@example.org"));
+
+    // And Alt+X leaves the program.
+    press(Qt::Key_X, Qt::AltModifier);
+    QTRY_VERIFY(!m_platform->exitStatuses.isEmpty());
+    for (int status : m_platform->exitStatuses)
+        QCOMPARE(status, 0);
+}
+
+QTEST_MAIN(tst_KeyboardOnly)
+#include "tst_KeyboardOnly.moc"
