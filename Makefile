@@ -16,10 +16,10 @@ deps-run:
 deps-test:
 	@scripts/install-deps.sh test
 
-$(BUILD_DIR)/CMakeCache.txt:
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
-
-build: deps-build $(BUILD_DIR)/CMakeCache.txt
+# Configuring again is quick and picks up tools that `make test` has just
+# installed into a tree that `make run` configured first.
+build: deps-build
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: deps-run build
