@@ -10,10 +10,13 @@ namespace {
 
 // The first installed face of a list, looked up once: asking the font
 // database for a face it lacks makes it search its fallbacks each time.
+// (The plain list of families, not hasFamily(), which asks fontconfig to
+// resolve aliases and costs more than the lookup it saves.)
 QString firstInstalled(std::initializer_list<const char*> families)
 {
+    const QStringList installed = QFontDatabase::families();
     for (const char* family : families) {
-        if (QFontDatabase::hasFamily(QLatin1String(family)))
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
             return QLatin1String(family);
     }
     return QLatin1String(*families.begin());
