@@ -10,6 +10,7 @@
 #include "ProgramIcon.h"
 #include "ResultLabel.h"
 #include "TabStrip.h"
+#include "TrimBlanks.h"
 #include "Twips.h"
 #include "WorkingText.h"
 #include "frmAbout.h"
@@ -69,19 +70,6 @@ QString shownCaption(const QString& caption)
         shown.append(c);
     }
     return shown;
-}
-
-// Removes the blank (and only the blank: tabs and line breaks stay) at both
-// ends.
-QString trimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
 }
 
 QString fromUtf8(std::string_view text)
@@ -507,13 +495,13 @@ bool frmMain::NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent
 
 bool frmMain::ValidateNames()
 {
-    if (trimBlanks(txtNameFirst->text()).isEmpty()) {
+    if (TrimBlanks(txtNameFirst->text()).isEmpty()) {
         Platform::current().showMessage(this, kFirstNameMissing, Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
         txtNameFirst->setFocus();
         return false;
     }
-    if (trimBlanks(txtNameLast->text()).isEmpty()) {
+    if (TrimBlanks(txtNameLast->text()).isEmpty()) {
         Platform::current().showMessage(this, kLastNameMissing, Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
         txtNameLast->setFocus();
@@ -527,8 +515,8 @@ void frmMain::cmdProceed_Click()
     if (!ValidateNames())
         return;
 
-    modPetNumerology::strFirstName = trimBlanks(txtNameFirst->text()).toStdString();
-    modPetNumerology::strLastName = trimBlanks(txtNameLast->text()).toStdString();
+    modPetNumerology::strFirstName = TrimBlanks(txtNameFirst->text()).toStdString();
+    modPetNumerology::strLastName = TrimBlanks(txtNameLast->text()).toStdString();
     modPetNumerology::intFirstNumber = modPetNumerology::GetNameNumber(modPetNumerology::strFirstName);
     modPetNumerology::intLastNumber = modPetNumerology::GetNameNumber(modPetNumerology::strLastName);
 

@@ -7,6 +7,7 @@
 #include "LinkLabel.h"
 #include "Platform.h"
 #include "ProgramIcon.h"
+#include "TrimBlanks.h"
 #include "Twips.h"
 #include "UnloadAllForms.h"
 #include "modHelp.h"
@@ -24,7 +25,6 @@
 #include <QScreen>
 #include <QShowEvent>
 
-using modTellAFriend::TrimBlanks;
 
 namespace {
 

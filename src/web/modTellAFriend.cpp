@@ -1,6 +1,7 @@
 #include "modTellAFriend.h"
 
 #include "Platform.h"
+#include "TrimBlanks.h"
 #include "modHelp.h"
 
 #include <QUrl>
@@ -31,17 +32,6 @@ QString encoded(const QString& value)
 }
 
 } // namespace
-
-QString TrimBlanks(const QString& text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin) == QLatin1Char(' '))
-        ++begin;
-    while (end > begin && text.at(end - 1) == QLatin1Char(' '))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 void SendReferral(QWidget* owner)
 {

@@ -23,10 +23,6 @@ extern QString strReferFriendEmail;
 // The address built by the last successful SendReferral.
 extern QString strReferAddress;
 
-// Removes the blank character (code 32) at both ends; tabs and line breaks
-// stay.
-QString TrimBlanks(const QString& text);
-
 // Checks the five values in order (name, e-mail, message, friend's name,
 // friend's e-mail: none empty or still its placeholder). The first one that
 // fails is reported by a message box over owner and nothing is sent.

@@ -2,6 +2,7 @@
 // window, leaving that window ends the process. In process with the fake
 // platform (which records the end instead of ending), and once for real.
 #include "FakePlatform.h"
+#include "WidgetHelpers.h"
 #include "Forms.h"
 #include "StartApplication.h"
 #include "UnloadAllForms.h"
@@ -29,16 +30,6 @@ QList<QWidget*> visibleWindows()
     return windows;
 }
 
-int windowsOf(const char* className)
-{
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits(className))
-            ++count;
-    }
-    return count;
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -62,13 +53,7 @@ private slots:
 
 void tst_ExitSequence::cleanup()
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->parentWidget())
-            windows.append(window);
-    }
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
+    WidgetHelpers::deleteTopLevelWindows();
 }
 
 void tst_ExitSequence::closingThenLeaving_data()
@@ -99,7 +84,7 @@ void tst_ExitSequence::closingThenLeaving()
     else
         QVERIFY(window->close());
     QTRY_VERIFY(window.isNull());
-    QCOMPARE(windowsOf("frmNagScreen2"), 1);
+    QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 1);
     QPointer<frmNagScreen2> nag = Forms::find<frmNagScreen2>();
     QVERIFY(nag);
     QCOMPARE(visibleWindows(), QList<QWidget*>{nag.data()});
@@ -114,7 +99,7 @@ void tst_ExitSequence::closingThenLeaving()
     QVERIFY(platform.exitStatuses.first() == 0);
     QVERIFY(!platform.exitStatuses.contains(1));
     QVERIFY(visibleWindows().isEmpty());
-    QCOMPARE(windowsOf("frmNagScreen2"), 1); // not a second one on the way out
+    QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 1); // not a second one on the way out
 
     // The end writes nothing and opens nothing.
     QCOMPARE(readFile(platform.settingsPath), storedBefore);
@@ -135,7 +120,7 @@ void tst_ExitSequence::closingWhileProceedIsPressed()
     QVERIFY(window->close());
 
     QCOMPARE(platform.exitStatuses, QList<int>{0});
-    QCOMPARE(windowsOf("frmNagScreen2"), 0);
+    QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 0);
     QVERIFY(visibleWindows().isEmpty());
 }
 
@@ -147,7 +132,7 @@ void tst_ExitSequence::unloadAllFormsWithNoWindow()
     modHelp::UnloadAllForms();
 
     QCOMPARE(platform.exitStatuses, QList<int>{0});
-    QCOMPARE(windowsOf("frmNagScreen2"), 0);
+    QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 0);
 }
 
 void tst_ExitSequence::realProcessEnds_data()

@@ -2,6 +2,7 @@
 // copy, the order of the steps, the choice of the promotion label and a
 // settings store that cannot be used.
 #include "FakePlatform.h"
+#include "WidgetHelpers.h"
 #include "Forms.h"
 #include "LinkLabel.h"
 #include "SettingsStore.h"
@@ -25,16 +26,6 @@ QWidget* frontLabel(const frmMain& window)
     return window.fraFullBrand->childAt(window.lblCobrand->geometry().center());
 }
 
-int windowsOf(const char* className)
-{
-    int count = 0;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits(className))
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 class tst_StartApplication : public QObject {
@@ -55,13 +46,7 @@ private slots:
 
 void tst_StartApplication::cleanup()
 {
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->parentWidget())
-            windows.append(window);
-    }
-    for (const QPointer<QWidget>& window : windows)
-        delete window.data();
+    WidgetHelpers::deleteTopLevelWindows();
 }
 
 // The program ends only through UnloadAllForms: closing the main window,
@@ -90,8 +75,8 @@ void tst_StartApplication::secondCopyIsTurnedAway()
     // Nothing else happened: no seed, no reminder, no window.
     QCOMPARE(platform.seedCount, 0);
     QVERIFY(!QFile::exists(platform.settingsPath));
-    QCOMPARE(windowsOf("frmMain"), 0);
-    QCOMPARE(windowsOf("frmNagScreen2"), 0);
+    QCOMPARE(WidgetHelpers::windowsOf("frmMain"), 0);
+    QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 0);
     // The running copy keeps its lock.
     QVERIFY(runningCopy.isHeld());
 }
@@ -106,7 +91,7 @@ void tst_StartApplication::stepsRunInOrder()
     int mainWindowsAtQuestion = -1;
     platform.onMessage = [&](const FakePlatform::Message&) {
         seedsAtQuestion = platform.seedCount;
-        mainWindowsAtQuestion = windowsOf("frmMain");
+        mainWindowsAtQuestion = WidgetHelpers::windowsOf("frmMain");
     };
     platform.randoms = {0.25f};
 

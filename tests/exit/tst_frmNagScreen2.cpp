@@ -1,6 +1,7 @@
 // The exit promotion window and the refer-a-friend request it sends.
 #include "FakePlatform.h"
 #include "LinkLabel.h"
+#include "TrimBlanks.h"
 #include "frmNagScreen2.h"
 #include "modHelp.h"
 #include "modTellAFriend.h"
@@ -217,10 +218,10 @@ void tst_frmNagScreen2::orderOfChecks()
         QTest::mouseClick(f.form->cmdSubmit, Qt::LeftButton);
 
         // The five values are stored, trimmed, before any check.
-        QCOMPARE(modTellAFriend::strReferName, modTellAFriend::TrimBlanks(name));
-        QCOMPARE(modTellAFriend::strReferEmail, modTellAFriend::TrimBlanks(email));
-        QCOMPARE(modTellAFriend::strReferFriendName, modTellAFriend::TrimBlanks(friendName));
-        QCOMPARE(modTellAFriend::strReferFriendEmail, modTellAFriend::TrimBlanks(friendEmail));
+        QCOMPARE(modTellAFriend::strReferName, TrimBlanks(name));
+        QCOMPARE(modTellAFriend::strReferEmail, TrimBlanks(email));
+        QCOMPARE(modTellAFriend::strReferFriendName, TrimBlanks(friendName));
+        QCOMPARE(modTellAFriend::strReferFriendEmail, TrimBlanks(friendEmail));
         // Neither a message nor a request clears a field.
         QCOMPARE(f.form->txtName->text(), name);
         QCOMPARE(f.form->txtEmail->text(), email);
@@ -293,10 +294,10 @@ void tst_frmNagScreen2::addressCarriesTheTypedTexts()
     QVERIFY(!sent.hasFragment());
 
     const QList<QPair<QString, QString>> expected = {
-        {QStringLiteral("taf1"), modTellAFriend::TrimBlanks(name)},
+        {QStringLiteral("taf1"), TrimBlanks(name)},
         {QStringLiteral("taf2"), email},
         {QStringLiteral("taf3"), sentMessage},
-        {QStringLiteral("taf4"), modTellAFriend::TrimBlanks(friendName)},
+        {QStringLiteral("taf4"), TrimBlanks(friendName)},
         {QStringLiteral("taf5"), friendEmail},
         {QStringLiteral("taf6"), modHelp::ProductHomeAddress()},
     };

@@ -2,6 +2,7 @@
 // windows at each opening and the two links. Links go through the real
 // launch path into a UrlRecorder.
 #include "FormStyle.h"
+#include "WidgetHelpers.h"
 #include "LinkLabel.h"
 #include "Twips.h"
 #include "UrlRecorder.h"
@@ -427,16 +428,9 @@ void tst_frmAbout::pointingHandOnLinksOnly()
 {
     frmAbout about;
     QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);
-    QStringList hands;
-    for (QWidget* child : about.findChildren<QWidget*>()) {
-        const bool hand = child->cursor().shape() == Qt::PointingHandCursor;
-        const bool link = qobject_cast<LinkLabel*>(child) != nullptr;
-        QVERIFY2(hand == link, qPrintable(child->objectName()));
-        if (hand)
-            hands.append(child->objectName());
-    }
-    hands.sort();
-    QCOMPARE(hands, QStringList({"lblCoBrand", "lblHomePage"}));
+    const QStringList links{"lblCoBrand", "lblHomePage"};
+    QCOMPARE(WidgetHelpers::pointingHandWidgets(about), links);
+    QCOMPARE(WidgetHelpers::linkLabels(about), links);
 }
 
 QTEST_MAIN(tst_frmAbout)

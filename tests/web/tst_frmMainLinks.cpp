@@ -3,6 +3,7 @@
 // label in front receives the click) and caught by a UrlRecorder at the end
 // of the real launch path.
 #include "FormStyle.h"
+#include "WidgetHelpers.h"
 #include "LinkLabel.h"
 #include "UrlRecorder.h"
 #include "frmAbout.h"
@@ -169,16 +170,9 @@ void tst_frmMainLinks::pointingHandOnLinkLabelsOnly()
 {
     frmMain window;
     QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
-    QStringList hands;
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        const bool hand = child->cursor().shape() == Qt::PointingHandCursor;
-        const bool link = qobject_cast<LinkLabel*>(child) != nullptr;
-        QVERIFY2(hand == link, qPrintable(child->objectName()));
-        if (hand)
-            hands.append(child->objectName());
-    }
-    hands.sort();
-    QCOMPARE(hands, QStringList({"Label14", "lblCobrand", "lblFullBrand"}));
+    const QStringList links{"Label14", "lblCobrand", "lblFullBrand"};
+    QCOMPARE(WidgetHelpers::pointingHandWidgets(window), links);
+    QCOMPARE(WidgetHelpers::linkLabels(window), links);
 }
 
 QTEST_MAIN(tst_frmMainLinks)
