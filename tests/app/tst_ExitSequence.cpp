@@ -2,10 +2,10 @@
 // window, leaving that window ends the process. In process with the fake
 // platform (which records the end instead of ending), and once for real.
 #include "FakePlatform.h"
-#include "WidgetHelpers.h"
 #include "Forms.h"
 #include "StartApplication.h"
 #include "UnloadAllForms.h"
+#include "WidgetHelpers.h"
 #include "frmMain.h"
 #include "frmNagScreen2.h"
 

@@ -2,12 +2,12 @@
 // copy, the order of the steps, the choice of the promotion label and a
 // settings store that cannot be used.
 #include "FakePlatform.h"
-#include "WidgetHelpers.h"
 #include "Forms.h"
 #include "LinkLabel.h"
 #include "SettingsStore.h"
 #include "SingleInstance.h"
 #include "StartApplication.h"
+#include "WidgetHelpers.h"
 #include "frmMain.h"
 #include "frmNagScreen2.h"
 

@@ -6,6 +6,7 @@
 #include "FakePlatform.h"
 #include "FormStyle.h"
 #include "TabStrip.h"
+#include "WidgetHelpers.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "frmNagScreen2.h"
@@ -25,15 +26,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<QWidget> makeWindow(const QString& name)
-{
-    if (name == QLatin1String("frmMain"))
-        return std::make_unique<frmMain>();
-    if (name == QLatin1String("frmAbout"))
-        return std::make_unique<frmAbout>();
-    return std::make_unique<frmNagScreen2>();
-}
 
 QAccessibleInterface* accessible(QObject* object)
 {
@@ -169,7 +161,7 @@ void tst_Accessibility::namesAndRoles()
     QFETCH(QString, name);
     QFETCH(int, role);
 
-    auto form = makeWindow(window);
+    auto form = WidgetHelpers::makeWindow(window);
     auto* widget = form->findChild<QWidget*>(control);
     QVERIFY(widget);
     QAccessibleInterface* object = accessible(widget);
@@ -190,7 +182,7 @@ void tst_Accessibility::everyControlHasAName_data()
 void tst_Accessibility::everyControlHasAName()
 {
     QFETCH(QString, window);
-    auto form = makeWindow(window);
+    auto form = WidgetHelpers::makeWindow(window);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
@@ -314,7 +306,7 @@ void tst_Accessibility::linksCanBePressed()
     QCOMPARE(expected.size(), 1);
     m_platform->openedUrls.clear();
 
-    auto form = makeWindow(window);
+    auto form = WidgetHelpers::makeWindow(window);
     QAccessibleInterface* object = accessible(form->findChild<QWidget*>(link));
     QVERIFY(object->state().linked);
     press(object);

@@ -5,6 +5,7 @@
 #include "FakePlatform.h"
 #include "FormStyle.h"
 #include "TabStrip.h"
+#include "WidgetHelpers.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 #include "frmNagScreen2.h"
@@ -20,15 +21,6 @@
 #include <memory>
 
 namespace {
-
-std::unique_ptr<QWidget> makeWindow(const QString& name)
-{
-    if (name == QLatin1String("frmMain"))
-        return std::make_unique<frmMain>();
-    if (name == QLatin1String("frmAbout"))
-        return std::make_unique<frmAbout>();
-    return std::make_unique<frmNagScreen2>();
-}
 
 QString withoutAccessKeys(QString caption)
 {
@@ -173,7 +165,7 @@ void tst_Scaling::windowsKeepTheirLogicalSize()
     QFETCH(QString, window);
     QFETCH(QSize, client);
 
-    auto form = makeWindow(window);
+    auto form = WidgetHelpers::makeWindow(window);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 
@@ -205,7 +197,7 @@ void tst_Scaling::noCaptionIsCutOff()
     QFETCH(int, appeal);
 
     m_platform->randoms = {appeal < 0 ? 0.0f : float(appeal) / 4.0f};
-    auto form = makeWindow(window);
+    auto form = WidgetHelpers::makeWindow(window);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     if (auto* nag = qobject_cast<frmNagScreen2*>(form.get()))
@@ -259,7 +251,7 @@ void tst_Scaling::iconsAreDrawnForTheDensity()
     QFETCH(QString, window);
     QFETCH(QString, picture);
 
-    auto form = makeWindow(window);
+    auto form = WidgetHelpers::makeWindow(window);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
 

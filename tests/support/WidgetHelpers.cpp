@@ -1,12 +1,24 @@
 #include "WidgetHelpers.h"
 
 #include "LinkLabel.h"
+#include "frmAbout.h"
+#include "frmMain.h"
+#include "frmNagScreen2.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
 namespace WidgetHelpers {
+
+std::unique_ptr<QWidget> makeWindow(const QString& name)
+{
+    if (name == QLatin1String("frmMain"))
+        return std::make_unique<frmMain>();
+    if (name == QLatin1String("frmAbout"))
+        return std::make_unique<frmAbout>();
+    return std::make_unique<frmNagScreen2>();
+}
 
 void deleteTopLevelWindows()
 {

@@ -3,9 +3,15 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 
 namespace WidgetHelpers {
+
+// A fresh window of the program by its class name: "frmMain", "frmAbout"
+// or "frmNagScreen2".
+std::unique_ptr<QWidget> makeWindow(const QString& name);
 
 // Deletes every top-level window, so that each test starts with none.
 void deleteTopLevelWindows();

@@ -2,9 +2,9 @@
 // windows at each opening and the two links. Links go through the real
 // launch path into a UrlRecorder.
 #include "FormStyle.h"
-#include "WidgetHelpers.h"
 #include "LinkLabel.h"
 #include "Twips.h"
+#include "WidgetHelpers.h"
 #include "UrlRecorder.h"
 #include "frmAbout.h"
 

@@ -3,9 +3,9 @@
 // label in front receives the click) and caught by a UrlRecorder at the end
 // of the real launch path.
 #include "FormStyle.h"
-#include "WidgetHelpers.h"
 #include "LinkLabel.h"
 #include "UrlRecorder.h"
+#include "WidgetHelpers.h"
 #include "frmAbout.h"
 #include "frmMain.h"
 
