@@ -7,9 +7,11 @@ set -euo pipefail
 
 build=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
 run=(xdg-utils qt6-qpa-plugins)
-test=(xvfb xauth xdotool python3 python3-pyatspi at-spi2-core dbus dbus-x11
-      desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev
-      libbenchmark-dev hyperfine)
+# Tests, packaging checks, end-to-end runs under Xvfb over AT-SPI, the
+# sanitizer and fuzzing builds, and the benchmarks.
+test=(xvfb xauth xdotool python3 python3-pyatspi at-spi2-core dbus
+      desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev
+      libbenchmark-dev)
 
 wanted=("${build[@]}")
 case "${1:-build}" in
