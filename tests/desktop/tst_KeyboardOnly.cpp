@@ -153,9 +153,15 @@ void tst_KeyboardOnly::aboutWindow()
     QString focusInAbout;
     QTimer watch;
     watch.setInterval(10);
+    int ticksWithWindow = 0;
     connect(&watch, &QTimer::timeout, this, [&] {
         auto* shown = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
         if (!shown || !shown->isVisible())
+            return;
+        // The focus moves in when the window has been activated, which can
+        // come a little after it is shown; wait for it, but not forever.
+        QWidget* current = QApplication::focusWidget();
+        if ((!current || !shown->isAncestorOf(current)) && ++ticksWithWindow < 300)
             return;
         watch.stop();
         about = shown;
