@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build run test clean deps-build deps-run deps-test
+.PHONY: all configure build run test clean deps-build deps-run deps-test
 
 all: build
 
@@ -18,11 +18,16 @@ deps-test:
 
 # Configuring again is quick and picks up tools that `make test` has just
 # installed into a tree that `make run` configured first.
-build: deps-build
+configure:
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+
+build: deps-build configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: deps-run build
+# Only the program itself, so that the first start does not wait for the
+# test suite to compile.
+run: deps-build deps-run configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target rurudez
 	@scripts/run.sh $(BUILD_DIR)/src/rurudez
 
 test: deps-test build
