@@ -2,6 +2,7 @@
 // window, leaving that window ends the process. In process with the fake
 // platform (which records the end instead of ending), and once for real.
 #include "FakePlatform.h"
+#include "FileHelpers.h"
 #include "Forms.h"
 #include "StartApplication.h"
 #include "UnloadAllForms.h"
@@ -28,12 +29,6 @@ QList<QWidget*> visibleWindows()
             windows.append(window);
     }
     return windows;
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -75,7 +70,7 @@ void tst_ExitSequence::closingThenLeaving()
     modMain::StartApplication();
     QPointer<frmMain> window = Forms::find<frmMain>();
     QVERIFY(window);
-    const QByteArray storedBefore = readFile(platform.settingsPath);
+    const QByteArray storedBefore = FileHelpers::readFile(platform.settingsPath);
     QVERIFY(!storedBefore.isEmpty());
 
     // Stage one: the main window goes, the exit window comes, once.
@@ -102,7 +97,7 @@ void tst_ExitSequence::closingThenLeaving()
     QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 1); // not a second one on the way out
 
     // The end writes nothing and opens nothing.
-    QCOMPARE(readFile(platform.settingsPath), storedBefore);
+    QCOMPARE(FileHelpers::readFile(platform.settingsPath), storedBefore);
     QVERIFY(platform.openedUrls.isEmpty());
     QVERIFY(platform.messages.isEmpty());
 }

@@ -2,6 +2,7 @@
 // copy, the order of the steps, the choice of the promotion label and a
 // settings store that cannot be used.
 #include "FakePlatform.h"
+#include "FileHelpers.h"
 #include "Forms.h"
 #include "LinkLabel.h"
 #include "SettingsStore.h"
@@ -194,16 +195,12 @@ void tst_StartApplication::unusableStoreDoesNotStopStartUp()
     FakePlatform platform;
     const QString folder = QFileInfo(platform.settingsPath).absolutePath();
     if (setup == QLatin1String("blocked folder")) {
-        QFile blocker(folder);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        QVERIFY(FileHelpers::writeFile(folder, "not a folder"));
     } else if (setup == QLatin1String("not a date")) {
         QVERIFY(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
                                             QStringLiteral("31/31/31")));
     } else if (setup == QLatin1String("malformed")) {
-        QVERIFY(QDir().mkpath(folder));
-        QFile file(platform.settingsPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Settings\n\x99\xca=\n");
+        QVERIFY(FileHelpers::writeFile(platform.settingsPath, "[Settings\n\x99\xca=\n"));
     } else {
         platform.settingsPath.clear();
     }

@@ -1,6 +1,7 @@
 // The update reminder against a fake clock and a settings file in a fresh
 // temporary folder, and the file the settings store leaves on disk.
 #include "FakePlatform.h"
+#include "FileHelpers.h"
 #include "SettingsStore.h"
 #include "UpdateReminder.h"
 
@@ -40,20 +41,6 @@ QString fromCodes(std::initializer_list<int> codes)
     for (int code : codes)
         text.append(QChar(char16_t(code)));
     return text;
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -166,7 +153,7 @@ void tst_UpdateReminder::yesOpensThePageWhenTheMomentCannotBeStored()
     QVERIFY(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
                                         QStringLiteral("2026-10-01T08:30:00")));
     const QString blocker = QFileInfo(platform.settingsPath).absolutePath() + QStringLiteral("/blocker");
-    writeFile(blocker, "not a folder");
+    QVERIFY(FileHelpers::writeFile(blocker, "not a folder"));
     platform.onMessage = [&](const FakePlatform::Message&) {
         platform.settingsPath = blocker + QStringLiteral("/rurudez.ini");
     };
@@ -176,7 +163,7 @@ void tst_UpdateReminder::yesOpensThePageWhenTheMomentCannotBeStored()
     QCOMPARE(platform.messages.size(), 1);
     QCOMPARE(platform.openedUrls.size(), 1);
     QCOMPARE(platform.openedUrls.first().path(), QStringLiteral("/download-rurudez.html"));
-    QCOMPARE(readFile(blocker), QByteArray("not a folder"));
+    QCOMPARE(FileHelpers::readFile(blocker), QByteArray("not a folder"));
 }
 
 void tst_UpdateReminder::storeThatCannotBeUsed_data()
@@ -199,7 +186,7 @@ void tst_UpdateReminder::storeThatCannotBeUsed()
     const QString folder = QFileInfo(platform.settingsPath).absolutePath();
     QByteArray malformed;
     if (setup == QLatin1String("blocked folder")) {
-        writeFile(folder, "not a folder");
+        QVERIFY(FileHelpers::writeFile(folder, "not a folder"));
     } else if (setup == QLatin1String("folder as file")) {
         QVERIFY(QDir().mkpath(platform.settingsPath));
     } else if (setup == QLatin1String("malformed")) {
@@ -207,10 +194,10 @@ void tst_UpdateReminder::storeThatCannotBeUsed()
         // could be read; then the section header loses its bracket.
         QVERIFY(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
                                             QStringLiteral("2020-01-01T10:00:00")));
-        malformed = readFile(platform.settingsPath);
+        malformed = FileHelpers::readFile(platform.settingsPath);
         QVERIFY(malformed.contains("[Settings]\n"));
         malformed.replace("[Settings]\n", "[Settings\n");
-        writeFile(platform.settingsPath, malformed);
+        QVERIFY(FileHelpers::writeFile(platform.settingsPath, malformed));
     } else {
         platform.settingsPath.clear();
     }
@@ -221,11 +208,11 @@ void tst_UpdateReminder::storeThatCannotBeUsed()
     QVERIFY(platform.openedUrls.isEmpty());
     // Whatever stood in the way is still there, untouched.
     if (setup == QLatin1String("blocked folder"))
-        QCOMPARE(readFile(folder), QByteArray("not a folder"));
+        QCOMPARE(FileHelpers::readFile(folder), QByteArray("not a folder"));
     else if (setup == QLatin1String("folder as file"))
         QVERIFY(QFileInfo(platform.settingsPath).isDir());
     else if (setup == QLatin1String("malformed"))
-        QCOMPARE(readFile(platform.settingsPath), malformed);
+        QCOMPARE(FileHelpers::readFile(platform.settingsPath), malformed);
 }
 
 // What another reader of the file sees: one entry in [Settings] whose key
@@ -249,7 +236,7 @@ void tst_UpdateReminder::fileHoldsTheEncodedEntry()
                                      134, 133, 143, 133, 133, 143, 133, 133});
     QCOMPARE(file.value(key).toString(), value);
 
-    const QByteArray raw = readFile(platform.settingsPath);
+    const QByteArray raw = FileHelpers::readFile(platform.settingsPath);
     QVERIFY(!raw.contains("Duration"));
     QVERIFY(!raw.contains("2026"));
 }
