@@ -28,7 +28,7 @@ build: deps-build configure
 # test suite to compile.
 run: deps-build deps-run configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target rurudez
-	@scripts/run.sh $(BUILD_DIR)/src/rurudez
+	@scripts/run.sh $(BUILD_DIR)/src/app/rurudez
 
 test: deps-test build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -1,6 +1,6 @@
 // Name numbers per second: typical pet names, and a 1 MiB name such as a
 // pasted document, to show that no input can slow a reading down.
-#include "modPetNumerology.h"
+#include "engine/modPetNumerology.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // One reading: cmdProceed_Click from the button to all six labels filled, on
 // the real main window.
-#include "FormStyle.h"
-#include "frmMain.h"
+#include "forms/FormStyle.h"
+#include "forms/frmMain.h"
 
 #include <QLabel>
 #include <QLineEdit>

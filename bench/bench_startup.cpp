@@ -2,8 +2,8 @@
 // main window on its input page: the program's own main() with one addition,
 // an application-wide filter that ends the process as soon as that first
 // paint has been delivered. bench_bare_window is its floor.
-#include "StartApplication.h"
-#include "frmMain.h"
+#include "app/StartApplication.h"
+#include "forms/frmMain.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 // Any bytes make a name: the number is always one of 0 to 9, 11 or 22, and
 // the step-by-step working always ends at the same number.
-#include "modPetNumerology.h"
+#include "engine/modPetNumerology.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,9 +1,9 @@
 // Whatever five texts the exit window's form holds, the referral address
 // parses back into exactly the keys taf1 to taf6, in order, whose values are
 // the texts themselves and the product site's home page.
-#include "Platform.h"
-#include "modHelp.h"
-#include "modTellAFriend.h"
+#include "platform/Platform.h"
+#include "web/modHelp.h"
+#include "web/modTellAFriend.h"
 
 #include <QCoreApplication>
 #include <QUrlQuery>

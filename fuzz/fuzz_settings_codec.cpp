@@ -1,7 +1,7 @@
 // Any text survives the settings shift: decoding what was encoded gives the
 // text back as its code page sees it (characters outside Latin-1 as "?",
 // codes above 170 left out), and decoding arbitrary stored text never fails.
-#include "modRTB.h"
+#include "platform/modRTB.h"
 
 #include <QList>
 #include <QString>

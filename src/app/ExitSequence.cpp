@@ -1,9 +1,9 @@
-#include "ExitSequence.h"
+#include "app/ExitSequence.h"
 
-#include "Forms.h"
-#include "Platform.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "platform/Forms.h"
+#include "platform/Platform.h"
 
 #include <QPushButton>
 

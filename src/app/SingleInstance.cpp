@@ -1,6 +1,6 @@
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -1,15 +1,16 @@
-#include "StartApplication.h"
+#include "app/StartApplication.h"
 
-#include "AppInfo.h"
-#include "FormStyle.h"
-#include "Forms.h"
-#include "LinkLabel.h"
-#include "Platform.h"
-#include "ProgramIcon.h"
-#include "SingleInstance.h"
-#include "UnloadAllForms.h"
-#include "UpdateReminder.h"
-#include "frmMain.h"
+#include "app/ExitSequence.h"
+#include "app/SingleInstance.h"
+#include "app/UpdateReminder.h"
+#include "forms/FormStyle.h"
+#include "forms/frmMain.h"
+#include "forms/LinkLabel.h"
+#include "forms/ProgramIcon.h"
+#include "platform/AppInfo.h"
+#include "platform/Forms.h"
+#include "platform/Platform.h"
+#include "platform/UnloadAllForms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -65,6 +66,8 @@ void StartApplication()
     ignoringErrors([] { Platform::current().seedRandom(); });
     ignoringErrors([] { modHelp::CheckUpdateReminder(); });
     ignoringErrors([] {
+        // Closing the main window leads into the exit sequence.
+        frmMain::setUnloadHandler(ExitSequence::MainWindowUnload);
         auto* window = new frmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show(); // it centres itself on its first showing

@@ -1,8 +1,8 @@
-#include "UpdateReminder.h"
+#include "app/UpdateReminder.h"
 
-#include "Platform.h"
-#include "SettingsStore.h"
-#include "modHelp.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
+#include "web/modHelp.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "StartApplication.h"
+#include "app/StartApplication.h"
 
 #include <QApplication>
 

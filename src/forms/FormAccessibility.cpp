@@ -1,8 +1,8 @@
-#include "FormAccessibility.h"
+#include "forms/FormAccessibility.h"
 
-#include "LinkLabel.h"
-#include "ResultLabel.h"
-#include "TabStrip.h"
+#include "forms/LinkLabel.h"
+#include "forms/ResultLabel.h"
+#include "forms/TabStrip.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

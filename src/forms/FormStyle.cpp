@@ -1,4 +1,4 @@
-#include "FormStyle.h"
+#include "forms/FormStyle.h"
 
 #include <QFontDatabase>
 #include <QPalette>

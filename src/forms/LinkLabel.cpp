@@ -1,4 +1,4 @@
-#include "LinkLabel.h"
+#include "forms/LinkLabel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "ProgramIcon.h"
+#include "forms/ProgramIcon.h"
 
 #include <QApplication>
 #include <QIconEngine>

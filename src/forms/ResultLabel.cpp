@@ -1,4 +1,4 @@
-#include "ResultLabel.h"
+#include "forms/ResultLabel.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

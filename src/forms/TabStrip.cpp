@@ -1,4 +1,4 @@
-#include "TabStrip.h"
+#include "forms/TabStrip.h"
 
 TabStrip::TabStrip(QWidget* parent)
     : QTabBar(parent)

@@ -1,4 +1,4 @@
-#include "WorkingText.h"
+#include "forms/WorkingText.h"
 
 #include <QSet>
 #include <QStringList>

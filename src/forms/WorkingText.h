@@ -12,7 +12,7 @@
 // first letters and the count of the rest, the list of characters likewise.
 #pragma once
 
-#include "modPetNumerology.h"
+#include "engine/modPetNumerology.h"
 
 #include <QString>
 

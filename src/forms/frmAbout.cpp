@@ -1,13 +1,13 @@
-#include "frmAbout.h"
+#include "forms/frmAbout.h"
 
-#include "AppInfo.h"
-#include "FormAccessibility.h"
-#include "FormStyle.h"
-#include "Forms.h"
-#include "LinkLabel.h"
-#include "ProgramIcon.h"
-#include "Twips.h"
-#include "modHelp.h"
+#include "forms/FormAccessibility.h"
+#include "forms/FormStyle.h"
+#include "forms/LinkLabel.h"
+#include "forms/ProgramIcon.h"
+#include "forms/Twips.h"
+#include "platform/AppInfo.h"
+#include "platform/Forms.h"
+#include "web/modHelp.h"
 
 #include <QFrame>
 #include <QGuiApplication>

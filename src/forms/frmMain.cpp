@@ -1,21 +1,20 @@
-#include "frmMain.h"
+#include "forms/frmMain.h"
 
-#include "AppInfo.h"
-#include "ExitSequence.h"
-#include "FormAccessibility.h"
-#include "FormStyle.h"
-#include "Forms.h"
-#include "LinkLabel.h"
-#include "Platform.h"
-#include "ProgramIcon.h"
-#include "ResultLabel.h"
-#include "TabStrip.h"
-#include "TrimBlanks.h"
-#include "Twips.h"
-#include "WorkingText.h"
-#include "frmAbout.h"
-#include "modHelp.h"
-#include "modPetNumerology.h"
+#include "engine/modPetNumerology.h"
+#include "forms/FormAccessibility.h"
+#include "forms/FormStyle.h"
+#include "forms/frmAbout.h"
+#include "forms/LinkLabel.h"
+#include "forms/ProgramIcon.h"
+#include "forms/ResultLabel.h"
+#include "forms/TabStrip.h"
+#include "forms/Twips.h"
+#include "forms/WorkingText.h"
+#include "platform/AppInfo.h"
+#include "platform/Forms.h"
+#include "platform/Platform.h"
+#include "platform/TrimBlanks.h"
+#include "web/modHelp.h"
 
 #include <QAction>
 #include <QApplication>
@@ -635,9 +634,21 @@ void frmMain::mnuAbout_Click()
     frmAbout::ShowModal(this);
 }
 
+std::function<void(frmMain&)>& frmMain::unloadHandler()
+{
+    static std::function<void(frmMain&)> handler;
+    return handler;
+}
+
+void frmMain::setUnloadHandler(std::function<void(frmMain&)> handler)
+{
+    unloadHandler() = std::move(handler);
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    ExitSequence::MainWindowUnload(*this);
+    if (const auto& handler = unloadHandler())
+        handler(*this);
     event->accept();
 }
 

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class QAction;
@@ -77,6 +78,11 @@ public:
     // before the first reading.
     QString ReadingText() const;
 
+    // Form_Unload: what closing the window sets off, by any means. The
+    // program hands in its exit sequence at start-up; without a handler the
+    // window simply closes. Closing is never cancelled.
+    static void setUnloadHandler(std::function<void(frmMain&)> handler);
+
     // Event procedures.
     void Form_Load();
     bool ValidateNames();
@@ -93,6 +99,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static std::function<void(frmMain&)>& unloadHandler();
+
     void createMenus();
     void createControls();
     void setUpTabOrder();

@@ -1,6 +1,6 @@
-#include "modHelp.h"
+#include "web/modHelp.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
-#include "modTellAFriend.h"
+#include "web/modTellAFriend.h"
 
-#include "Platform.h"
-#include "TrimBlanks.h"
-#include "modHelp.h"
+#include "platform/Platform.h"
+#include "platform/TrimBlanks.h"
+#include "web/modHelp.h"
 
 #include <QUrl>
 

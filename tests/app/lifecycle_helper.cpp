@@ -14,11 +14,11 @@
 //       every window that comes up and "message <title>: <text>" for every
 //       message box. The process must end inside the exit sequence; if the
 //       code after leaving the exit window runs, it prints "still running".
-#include "Forms.h"
-#include "SingleInstance.h"
-#include "StartApplication.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
+#include "app/SingleInstance.h"
+#include "app/StartApplication.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "platform/Forms.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,14 +1,14 @@
 // The two stages of the end: closing the main window brings up the exit
 // window, leaving that window ends the process. In process with the fake
 // platform (which records the end instead of ending), and once for real.
+#include "app/StartApplication.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
-#include "Forms.h"
-#include "StartApplication.h"
-#include "UnloadAllForms.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "platform/Forms.h"
+#include "platform/UnloadAllForms.h"
 #include "WidgetHelpers.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The real platform's own arithmetic and paths: the random numbers stay in
 // [0, 1) for every generator value, and the settings file follows the XDG
 // folders and has no place without a home.
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // One running copy per user, checked with real processes: the lock helper
 // stands in for a running copy, and the helper's "start" mode runs the
 // program's own start-up.
-#include "SingleInstance.h"
+#include "app/SingleInstance.h"
 
 #include <QDateTime>
 #include <QDir>

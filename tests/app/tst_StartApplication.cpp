@@ -1,16 +1,16 @@
 // Start-up in one process with the fake platform: the refusal of a second
 // copy, the order of the steps, the choice of the promotion label and a
 // settings store that cannot be used.
+#include "app/SingleInstance.h"
+#include "app/StartApplication.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
-#include "Forms.h"
-#include "LinkLabel.h"
-#include "SettingsStore.h"
-#include "SingleInstance.h"
-#include "StartApplication.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "forms/LinkLabel.h"
+#include "platform/Forms.h"
+#include "platform/SettingsStore.h"
 #include "WidgetHelpers.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
 
 #include <QApplication>
 #include <QDir>

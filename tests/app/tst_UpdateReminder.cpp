@@ -1,9 +1,9 @@
 // The update reminder against a fake clock and a settings file in a fresh
 // temporary folder, and the file the settings store leaves on disk.
+#include "app/UpdateReminder.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
-#include "SettingsStore.h"
-#include "UpdateReminder.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The character shift of the settings store: every code moves by 85, codes
 // that would leave 0..255 are dropped, characters outside Latin-1 count as
 // "?" first.
-#include "modRTB.h"
+#include "platform/modRTB.h"
 
 #include <QtTest>
 

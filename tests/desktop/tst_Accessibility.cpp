@@ -4,13 +4,13 @@
 // refer-a-friend form are also driven through the accessibility interfaces
 // alone, the way assistive technology does it over AT-SPI.
 #include "FakePlatform.h"
-#include "FormStyle.h"
-#include "TabStrip.h"
+#include "forms/FormStyle.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "forms/TabStrip.h"
+#include "web/modHelp.h"
 #include "WidgetHelpers.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
-#include "modHelp.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,12 +1,12 @@
 // Everything a user does in the three windows, done with the keyboard
 // alone: key events only, no mouse and no calls into the windows.
 #include "FakePlatform.h"
-#include "FormStyle.h"
-#include "TabStrip.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
-#include "modHelp.h"
+#include "forms/FormStyle.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "forms/TabStrip.h"
+#include "web/modHelp.h"
 
 #include <QApplication>
 #include <QLabel>

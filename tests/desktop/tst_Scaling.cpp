@@ -2,14 +2,14 @@
 // QT_SCALE_FACTOR 1, 1.5 and 2 (see CMakeLists.txt): the windows keep their
 // size in logical pixels and scale as a whole, no caption is cut off, and
 // the icon is drawn from an image made for the density, not blown up.
+#include "engine/modPetNumerology.h"
 #include "FakePlatform.h"
-#include "FormStyle.h"
-#include "TabStrip.h"
+#include "forms/FormStyle.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "forms/TabStrip.h"
 #include "WidgetHelpers.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
-#include "modPetNumerology.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // WorkingText: the text that shows how a name number was made.
-#include "WorkingText.h"
-#include "modPetNumerology.h"
+#include "engine/modPetNumerology.h"
+#include "forms/WorkingText.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>

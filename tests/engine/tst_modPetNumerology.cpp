@@ -1,4 +1,4 @@
-#include "modPetNumerology.h"
+#include "engine/modPetNumerology.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
 // The exit promotion window and the refer-a-friend request it sends.
 #include "FakePlatform.h"
-#include "LinkLabel.h"
-#include "TrimBlanks.h"
-#include "frmNagScreen2.h"
-#include "modHelp.h"
-#include "modTellAFriend.h"
+#include "forms/frmNagScreen2.h"
+#include "forms/LinkLabel.h"
+#include "platform/TrimBlanks.h"
+#include "web/modHelp.h"
+#include "web/modTellAFriend.h"
 
 #include <QGroupBox>
 #include <QLabel>

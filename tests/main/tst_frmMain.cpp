@@ -1,9 +1,9 @@
+#include "engine/modPetNumerology.h"
 #include "FakePlatform.h"
-#include "FormStyle.h"
-#include "TabStrip.h"
-#include "frmMain.h"
-#include "modHelp.h"
-#include "modPetNumerology.h"
+#include "forms/FormStyle.h"
+#include "forms/frmMain.h"
+#include "forms/TabStrip.h"
+#include "web/modHelp.h"
 
 #include <QAction>
 #include <QApplication>

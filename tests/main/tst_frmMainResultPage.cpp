@@ -2,12 +2,12 @@
 // can be selected with the mouse, a context menu that copies the selection
 // or the whole reading, and on each number a tooltip showing how the name
 // gave it.
+#include "engine/modPetNumerology.h"
 #include "FakePlatform.h"
-#include "FormStyle.h"
-#include "LinkLabel.h"
-#include "TabStrip.h"
-#include "frmMain.h"
-#include "modPetNumerology.h"
+#include "forms/FormStyle.h"
+#include "forms/frmMain.h"
+#include "forms/LinkLabel.h"
+#include "forms/TabStrip.h"
 
 #include <QAction>
 #include <QApplication>

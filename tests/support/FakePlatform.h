@@ -8,7 +8,7 @@
 //     platform.answers = {Platform::MessageAnswer::Yes};
 #pragma once
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "WidgetHelpers.h"
 
-#include "LinkLabel.h"
-#include "frmAbout.h"
-#include "frmMain.h"
-#include "frmNagScreen2.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/frmNagScreen2.h"
+#include "forms/LinkLabel.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,12 +1,12 @@
 // The About window: its content and look, the keys that close it, fresh
 // windows at each opening and the two links. Links go through the real
 // launch path into a UrlRecorder.
-#include "FormStyle.h"
-#include "LinkLabel.h"
-#include "Twips.h"
-#include "WidgetHelpers.h"
+#include "forms/FormStyle.h"
+#include "forms/frmAbout.h"
+#include "forms/LinkLabel.h"
+#include "forms/Twips.h"
 #include "UrlRecorder.h"
-#include "frmAbout.h"
+#include "WidgetHelpers.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,12 +2,12 @@
 // (menu commands triggered, labels clicked through the window so that the
 // label in front receives the click) and caught by a UrlRecorder at the end
 // of the real launch path.
-#include "FormStyle.h"
-#include "LinkLabel.h"
+#include "forms/FormStyle.h"
+#include "forms/frmAbout.h"
+#include "forms/frmMain.h"
+#include "forms/LinkLabel.h"
 #include "UrlRecorder.h"
 #include "WidgetHelpers.h"
-#include "frmAbout.h"
-#include "frmMain.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // UrlRecorder stands in for the browser.
 #include "FakePlatform.h"
 #include "UrlRecorder.h"
-#include "modHelp.h"
+#include "web/modHelp.h"
 
 #include <QHash>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "modRTB.h"
+#include "platform/modRTB.h"
 
 namespace {
 

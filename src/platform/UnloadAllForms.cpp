@@ -1,7 +1,7 @@
-#include "UnloadAllForms.h"
+#include "platform/UnloadAllForms.h"
 
-#include "Forms.h"
-#include "Platform.h"
+#include "platform/Forms.h"
+#include "platform/Platform.h"
 
 namespace modHelp {
 

@@ -1,4 +1,4 @@
-#include "TrimBlanks.h"
+#include "platform/TrimBlanks.h"
 
 QString TrimBlanks(const QString& text)
 {

@@ -1,6 +1,6 @@
-#include "QtPlatform.h"
+#include "platform/QtPlatform.h"
 
-#include "AppInfo.h"
+#include "platform/AppInfo.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
-#include "Platform.h"
-#include "modRTB.h"
+#include "platform/modRTB.h"
+#include "platform/Platform.h"
 
 #include <QSettings>
 #include <QVariant>

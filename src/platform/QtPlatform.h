@@ -3,7 +3,7 @@
 // std::_Exit for the immediate end of the process.
 #pragma once
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 #include <QRandomGenerator>
 
