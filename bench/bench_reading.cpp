@@ -2,6 +2,7 @@
 // the real main window.
 #include "forms/FormStyle.h"
 #include "forms/frmMain.h"
+#include "forms/ResultLabel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "forms/FormAccessibility.h"
 
+#include "forms/FormControls.h"
 #include "forms/LinkLabel.h"
 #include "forms/ResultLabel.h"
 #include "forms/TabStrip.h"
@@ -11,19 +12,6 @@
 #include <QWindow>
 
 namespace {
-
-// The text of a caption as it reads: "&Do" reads "Do", "&&" reads "&".
-QString withoutAccessKeys(const QString& caption)
-{
-    QString text;
-    text.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
-            break;
-        text.append(caption.at(i));
-    }
-    return text;
-}
 
 // One tab of a TabStrip. Tabs are no widgets, so this interface is
 // registered by the strip's interface, which owns it.
@@ -77,7 +65,7 @@ public:
             return QString();
         switch (type) {
         case QAccessible::Name:
-            return withoutAccessKeys(m_strip->tabText(m_index));
+            return FormControls::CaptionText(m_strip->tabText(m_index));
         case QAccessible::Description:
             return m_strip->tabToolTip(m_index);
         default:
@@ -129,7 +117,7 @@ public:
             if (!name.isEmpty())
                 return name;
             const int current = strip()->currentIndex();
-            return current < 0 ? QString() : withoutAccessKeys(strip()->tabText(current));
+            return current < 0 ? QString() : FormControls::CaptionText(strip()->tabText(current));
         }
         return QAccessibleWidget::text(type);
     }

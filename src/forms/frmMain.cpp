@@ -2,12 +2,14 @@
 
 #include "engine/modPetNumerology.h"
 #include "forms/FormAccessibility.h"
+#include "forms/FormControls.h"
 #include "forms/FormStyle.h"
 #include "forms/frmAbout.h"
 #include "forms/LinkLabel.h"
 #include "forms/ProgramIcon.h"
 #include "forms/ResultLabel.h"
 #include "forms/TabStrip.h"
+#include "forms/TypedCharacter.h"
 #include "forms/Twips.h"
 #include "forms/WorkingText.h"
 #include "platform/AppInfo.h"
@@ -37,6 +39,8 @@
 
 #include <limits>
 
+using namespace FormControls;
+
 namespace {
 
 const QString kFirstNameRefused = QStringLiteral("First Name Can Accept Text Only");
@@ -50,116 +54,18 @@ const QString kNoReadingKeywords = QStringLiteral("No Reading");
 const QString kNoReadingText =
     QStringLiteral("This name holds no letter from A to Z, so it has no name number and no reading.");
 
-// The captions were written with access-key ampersands: "&&" stands for one
-// "&" and a single "&" marks an access key. Labels here have no access keys,
-// and QLabel without a buddy shows every "&" as it is, so the caption is
-// turned into the text to show.
-QString shownCaption(const QString& caption)
-{
-    QString shown;
-    shown.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        QChar c = caption.at(i);
-        if (c == QLatin1Char('&')) {
-            // "&&" gives "&", "&x" gives "x".
-            if (++i == caption.size())
-                break;
-            c = caption.at(i);
-        }
-        shown.append(c);
-    }
-    return shown;
-}
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// Sets a label's text; a label that does not wrap sizes itself to its text
-// on one line, keeping its top-left corner.
-void setCaption(QLabel* label, const QString& text)
-{
-    label->setText(text);
-    if (!label->wordWrap())
-        label->adjustSize();
-}
-
-QString arrayName(const char* name, int index)
-{
-    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
-}
-
-enum class Fill { Transparent, Opaque };
-enum class Sizing { AutoSize, Wrap };
-
-QLabel* setUpLabel(QLabel* label, const QString& name, const QString& caption, const QRect& geometry,
-                   const QColor& textColor, const QFont& font, Fill fill, Sizing sizing,
-                   Qt::Alignment horizontal = Qt::AlignLeft)
-{
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    FormStyle::setTextColor(label, textColor);
-    if (fill == Fill::Opaque)
-        FormStyle::setFill(label, FormStyle::windowBlue());
-    label->setAlignment(horizontal | Qt::AlignTop);
-    label->setWordWrap(sizing == Sizing::Wrap);
-    setCaption(label, shownCaption(caption));
-    return label;
-}
-
-QLabel* newLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
-                 const QColor& textColor, const QFont& font, Fill fill, Sizing sizing,
-                 Qt::Alignment horizontal = Qt::AlignLeft)
-{
-    return setUpLabel(new QLabel(parent), name, caption, geometry, textColor, font, fill, sizing, horizontal);
-}
-
 // A label of the result page: transparent, its text selectable by mouse.
-QLabel* newResultLabel(QWidget* parent, int index, const QString& caption, const QRect& geometry,
-                       const QColor& textColor, const QFont& font, Sizing sizing)
+ResultLabel* newResultLabel(QWidget* parent, int index, const QString& caption, const QRect& geometry,
+                            const QColor& textColor, const QFont& font, Sizing sizing)
 {
-    return setUpLabel(new ResultLabel(parent), arrayName("lblResult", index), caption, geometry, textColor, font,
-                      Fill::Transparent, sizing);
-}
-
-LinkLabel* newLinkLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry,
-                        Fill fill)
-{
-    auto* label = new LinkLabel(parent);
-    setUpLabel(label, name, caption, geometry, Qt::white, FormStyle::verdana(8.25, true, true), fill, Sizing::Wrap,
-               Qt::AlignHCenter);
+    auto* label = new ResultLabel(parent);
+    setUpLabel(label, arrayName("lblResult", index), caption, geometry, textColor, font, Fill::Transparent, sizing);
     return label;
-}
-
-// A frame without caption: filled with window blue, so that it hides what
-// lies behind it, and drawn with the single etched border line.
-QFrame* newFrame(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame->setGeometry(geometry);
-    FormStyle::setFill(frame, FormStyle::windowBlue());
-    return frame;
-}
-
-// A command button with its face painted button blue and a bold caption.
-// No button is a default button: Enter always reaches the name boxes.
-QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(FormStyle::verdana(8.25, true));
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, FormStyle::buttonBlue());
-    button->setPalette(palette);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
 }
 
 QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometry)
@@ -193,71 +99,6 @@ QPalette systemPalette()
         }
     }
     return palette;
-}
-
-// The character a key press types, as a character code, or one of the two
-// values below when it types none.
-constexpr int kTypesNothing = -1;  // moving and editing keys, Tab, bare modifiers
-constexpr int kSwallowedKey = -2;  // Alt combinations that are no access key
-
-int typedCharacter(const QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    const bool control = modifiers.testFlag(Qt::ControlModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::MetaModifier);
-    const int key = event->key();
-
-    switch (key) {
-    case Qt::Key_Backspace:
-        return control ? 127 : 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return control ? 10 : 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete: // some window systems attach DEL (127) as its text
-        return kTypesNothing;
-    default:
-        break;
-    }
-
-    if (alt && !control) {
-        // Alt with a key types no character; access keys never get here, as
-        // the window takes them as shortcuts first.
-        return event->text().isEmpty() ? kTypesNothing : kSwallowedKey;
-    }
-    if (control && !alt) {
-        // Control combinations type control characters whatever text the
-        // window system attached: Ctrl+A is 1, Ctrl+V is 22.
-        if (key >= Qt::Key_A && key <= Qt::Key_Z)
-            return key - Qt::Key_A + 1;
-        switch (key) {
-        case Qt::Key_BracketLeft:
-            return 27;
-        case Qt::Key_Backslash:
-            return 28;
-        case Qt::Key_BracketRight:
-            return 29;
-        case Qt::Key_AsciiCircum:
-            return 30;
-        case Qt::Key_Underscore:
-            return 31;
-        default:
-            return kTypesNothing;
-        }
-    }
-
-    const QString text = event->text();
-    if (text.isEmpty())
-        return kTypesNothing;
-    return text.at(0).unicode();
-}
-
-bool isAcceptedCharacter(int code)
-{
-    return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == 8;
 }
 
 } // namespace
@@ -480,12 +321,12 @@ void frmMain::Form_Load()
 
 bool frmMain::NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent* event)
 {
-    const int code = typedCharacter(event);
-    if (code == kTypesNothing)
+    const int code = TypedCharacter::Of(*event);
+    if (code == TypedCharacter::kTypesNothing)
         return false;
-    if (code == kSwallowedKey)
+    if (code == TypedCharacter::kSwallowedKey)
         return true;
-    if (isAcceptedCharacter(code))
+    if (TypedCharacter::IsNameCharacter(code))
         return false;
     Platform::current().showMessage(this, refusal, Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
     box->setFocus();
@@ -535,9 +376,9 @@ void frmMain::cmdProceed_Click()
 
 void frmMain::ShowReading(int block, const std::string& name, int number)
 {
-    auto* numberLabel = static_cast<ResultLabel*>(lblResult[std::size_t(block * 3)]);
-    auto* keywordsLabel = static_cast<ResultLabel*>(lblResult[std::size_t(block * 3 + 1)]);
-    auto* interpretationLabel = static_cast<ResultLabel*>(lblResult[std::size_t(block * 3 + 2)]);
+    ResultLabel* numberLabel = lblResult[std::size_t(block * 3)];
+    ResultLabel* keywordsLabel = lblResult[std::size_t(block * 3 + 1)];
+    ResultLabel* interpretationLabel = lblResult[std::size_t(block * 3 + 2)];
 
     numberLabel->setCaption(QString::number(number));
     // How the number was made, for the mouse and for screen readers alike.

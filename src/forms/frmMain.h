@@ -28,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class LinkLabel;
+class ResultLabel;
 class TabStrip;
 
 class frmMain : public QMainWindow {
@@ -54,7 +55,7 @@ public:
     QFrame* fraInterpretation2 = nullptr;
     QFrame* fraInterpretation1 = nullptr;
     std::array<QLabel*, 4> lblCaption{};
-    std::array<QLabel*, 6> lblResult{};
+    std::array<ResultLabel*, 6> lblResult{};
     // Forum banner
     LinkLabel* Label14 = nullptr;
     // Menu bar

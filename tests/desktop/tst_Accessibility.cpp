@@ -7,6 +7,7 @@
 #include "forms/FormStyle.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
+#include "forms/ResultLabel.h"
 #include "forms/frmNagScreen2.h"
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"

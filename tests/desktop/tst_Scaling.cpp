@@ -4,6 +4,7 @@
 // the icon is drawn from an image made for the density, not blown up.
 #include "engine/modPetNumerology.h"
 #include "FakePlatform.h"
+#include "forms/FormControls.h"
 #include "forms/FormStyle.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
@@ -21,14 +22,6 @@
 #include <memory>
 
 namespace {
-
-QString withoutAccessKeys(QString caption)
-{
-    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
 
 // `needed` (in `widget`'s coordinates) must lie inside the widget and
 // inside every container up to the window, which would cut it off.
@@ -83,7 +76,7 @@ QStringList clippedCaptions(QWidget* window)
         option.initFrom(button);
         option.text = button->text();
         const QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QString text = withoutAccessKeys(button->text());
+        const QString text = FormControls::CaptionText(button->text());
         const QRect needed = button->fontMetrics().boundingRect(text);
         check(button, text, QRect(area.center() - QPoint(needed.width() / 2, needed.height() / 2), needed.size()));
     }
@@ -94,7 +87,7 @@ QStringList clippedCaptions(QWidget* window)
             // The caption is centred in its tab; the tab must be wide enough
             // for it not to be elided.
             const QRect tab = tabs->tabRect(i);
-            const QString text = withoutAccessKeys(tabs->tabText(i));
+            const QString text = FormControls::CaptionText(tabs->tabText(i));
             const QSize size = tabs->fontMetrics().boundingRect(text).size();
             if (size.width() + padding > tab.width())
                 clipped.append(QStringLiteral("%1 tab %2: needs %3 wide, has %4")

@@ -2,6 +2,7 @@
 #include "FakePlatform.h"
 #include "forms/FormStyle.h"
 #include "forms/frmMain.h"
+#include "forms/ResultLabel.h"
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"
 

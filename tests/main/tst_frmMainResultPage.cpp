@@ -6,6 +6,7 @@
 #include "FakePlatform.h"
 #include "forms/FormStyle.h"
 #include "forms/frmMain.h"
+#include "forms/ResultLabel.h"
 #include "forms/LinkLabel.h"
 #include "forms/TabStrip.h"
 
