@@ -1,4 +1,6 @@
-# Builds the .deb with cpack and reads its control fields back.
+# Builds the .deb with cpack, reads its control fields back and has lintian
+# check it: any error or warning fails, and so do the informational tags about
+# hardening and unneeded sections, which the build takes care of.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -48,3 +50,12 @@ foreach(path ./usr/bin/rurudez ./usr/share/applications/com.rurudez.Rurudez.desk
   endif()
 endforeach()
 message(STATUS "Depends: ${depends}")
+
+execute_process(
+  COMMAND ${LINTIAN} --fail-on error,warning --display-info --tag-display-limit 0 ${packages}
+  RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+string(REGEX MATCHALL "(^|\n)([EW]: |I: [^ ]+: (hardening-|binary-has-unneeded-section))[^\n]*" objections "${report}")
+if(NOT result EQUAL 0 OR objections)
+  message(FATAL_ERROR "lintian objects to the package (exit status ${result}):\n${report}")
+endif()
+message(STATUS "lintian:\n${report}")
