@@ -5,13 +5,18 @@
 # apt-get only for what is missing (through sudo when not root).
 set -euo pipefail
 
-build=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
+# binutils strips the installed program (objcopy); gzip compresses the manual
+# page.
+build=(cmake make g++ binutils gzip pkg-config qt6-base-dev qt6-base-dev-tools
+       libgl-dev fonts-dejavu-core)
 run=(xdg-utils qt6-qpa-plugins)
 # Tests, packaging checks, end-to-end runs under Xvfb over AT-SPI, the
-# sanitizer and fuzzing builds, and the benchmarks.
+# sanitizer and fuzzing builds, and the benchmarks. cpack's Debian generator
+# needs file and dpkg-shlibdeps (dpkg-dev) to work out the dependencies; it
+# writes the archive itself and needs no fakeroot. lintian checks the package.
 test=(xvfb xauth xdotool python3 python3-pyatspi at-spi2-core dbus
-      desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev
-      libbenchmark-dev)
+      desktop-file-utils appstream dpkg-dev file lintian clang
+      libclang-rt-14-dev libbenchmark-dev)
 
 wanted=("${build[@]}")
 case "${1:-build}" in

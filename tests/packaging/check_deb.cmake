@@ -1,4 +1,6 @@
-# Builds the .deb with cpack and reads its control fields back.
+# Builds the .deb with cpack, reads its control fields back and has lintian
+# check it: any error or warning fails, and so do the informational tags about
+# hardening and unneeded sections, which the build takes care of.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -32,8 +34,8 @@ foreach(library libqt6widgets6 libqt6core6 libc6 libstdc++6)
     message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
   endif()
 endforeach()
-if(NOT recommends STREQUAL "xdg-utils")
-  message(FATAL_ERROR "Recommends lacks xdg-utils: ${recommends}")
+if(NOT recommends STREQUAL "xdg-utils, qt6-wayland")
+  message(FATAL_ERROR "Recommends should be xdg-utils and qt6-wayland: ${recommends}")
 endif()
 if(NOT name STREQUAL "rurudez")
   message(FATAL_ERROR "unexpected package name ${name}")
@@ -48,3 +50,12 @@ foreach(path ./usr/bin/rurudez ./usr/share/applications/com.rurudez.Rurudez.desk
   endif()
 endforeach()
 message(STATUS "Depends: ${depends}")
+
+execute_process(
+  COMMAND ${LINTIAN} --fail-on error,warning --display-info --tag-display-limit 0 ${packages}
+  RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
+string(REGEX MATCHALL "(^|\n)([EW]: |I: [^ ]+: (hardening-|binary-has-unneeded-section))[^\n]*" objections "${report}")
+if(NOT result EQUAL 0 OR objections)
+  message(FATAL_ERROR "lintian objects to the package (exit status ${result}):\n${report}")
+endif()
+message(STATUS "lintian:\n${report}")
