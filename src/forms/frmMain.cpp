@@ -6,6 +6,7 @@
 #include "forms/frmAbout.h"
 #include "forms/LinkLabel.h"
 #include "forms/ProgramIcon.h"
+#include "forms/ReadingReport.h"
 #include "forms/ResultLabel.h"
 #include "forms/TabStrip.h"
 #include "forms/Twips.h"
@@ -585,21 +586,17 @@ void frmMain::fraResult_ContextMenu(QContextMenuEvent* event)
     mnuResult->popup(event->globalPos());
 }
 
+ReadingReport frmMain::LatestReading() const
+{
+    return ReadingReport::Of(QString::fromStdString(modPetNumerology::strFirstName),
+                             QString::fromStdString(modPetNumerology::strLastName));
+}
+
 QString frmMain::ReadingText() const
 {
     if (!m_hasReading)
         return QString();
-    const std::string* names[2] = {&modPetNumerology::strFirstName, &modPetNumerology::strLastName};
-    const char* headings[2] = {"First name", "Surname"};
-    QStringList blocks;
-    for (int block = 0; block < 2; ++block) {
-        const std::size_t first = std::size_t(block * 3);
-        blocks.append(QLatin1String(headings[block]) + QStringLiteral(": ") + fromUtf8(*names[block])
-                      + QStringLiteral("\nNumber: ") + lblResult[first]->text()
-                      + QStringLiteral("\nKeywords: ") + lblResult[first + 1]->text()
-                      + QStringLiteral("\nInterpretation: ") + lblResult[first + 2]->text() + QLatin1Char('\n'));
-    }
-    return blocks.join(QLatin1Char('\n'));
+    return LatestReading().Text();
 }
 
 void frmMain::mnuCopyReading_Click()

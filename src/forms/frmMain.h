@@ -28,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class LinkLabel;
+class ReadingReport;
 class TabStrip;
 
 class frmMain : public QMainWindow {
@@ -73,9 +74,9 @@ public:
     QAction* mnuCopy = nullptr;        // the text selected in a result label
     QAction* mnuCopyReading = nullptr; // the whole reading, both names
 
-    // The latest reading as plain text: for each name its name, number,
-    // keywords and interpretation, as the result page shows them. Empty
-    // before the first reading.
+    // The latest reading as plain text (ReadingReport::Text): for each name
+    // its name, number, the working behind it, keywords and interpretation.
+    // Empty before the first reading.
     QString ReadingText() const;
 
     // Form_Unload: what closing the window sets off, by any means. The
@@ -106,6 +107,8 @@ private:
     void setUpTabOrder();
     void createResultMenu();
     void fraResult_ContextMenu(QContextMenuEvent* event);
+    // The reading of the names in modPetNumerology's reading state.
+    ReadingReport LatestReading() const;
 
     // The key filter of both name boxes. Returns true when the box must not
     // see the key: a refused character (after its message) or an Alt
