@@ -6,6 +6,9 @@
 #include "forms/frmAbout.h"
 #include "forms/LinkLabel.h"
 #include "forms/ProgramIcon.h"
+#include "forms/ReadingCard.h"
+#include "forms/ReadingDialogs.h"
+#include "forms/ReadingFile.h"
 #include "forms/ReadingReport.h"
 #include "forms/ResultLabel.h"
 #include "forms/TabStrip.h"
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -298,6 +302,15 @@ void frmMain::createMenus()
 
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuSaveReading = mnuFile->addAction(QStringLiteral("&Save Reading As..."));
+    mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
+    mnuPrintReading = mnuFile->addAction(QStringLiteral("&Print Reading..."));
+    mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
+    // Nothing to save or print until the first reading (see createResultMenu).
+    mnuSaveReading->setEnabled(false);
+    mnuPrintReading->setEnabled(false);
+    mnuSep1 = mnuFile->addSeparator();
+    mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
@@ -319,6 +332,8 @@ void frmMain::createMenus()
     mnuDonate = bar->addAction(QStringLiteral("&Donate"));
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
 
+    connect(mnuSaveReading, &QAction::triggered, this, &frmMain::mnuSaveReading_Click);
+    connect(mnuPrintReading, &QAction::triggered, this, &frmMain::mnuPrintReading_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuOnline, &QAction::triggered, this, &modHelp::OpenOnlineHelp);
     connect(mnuVisit, &QAction::triggered, this, &modHelp::VisitForumHome);
@@ -574,6 +589,15 @@ void frmMain::createResultMenu()
     });
     connect(mnuCopyReading, &QAction::triggered, this, &frmMain::mnuCopyReading_Click);
 
+    // Saving and printing sit beside Copy Reading, the same commands as in
+    // the File menu, and become available together with it.
+    mnuResult->addAction(mnuSaveReading);
+    mnuResult->addAction(mnuPrintReading);
+    connect(mnuCopyReading, &QAction::enabledChanged, this, [this](bool enabled) {
+        mnuSaveReading->setEnabled(enabled);
+        mnuPrintReading->setEnabled(enabled);
+    });
+
     // The result labels, the tab strip and the button leave their context
     // menu to the page.
     fraResult->installEventFilter(this);
@@ -603,6 +627,47 @@ void frmMain::mnuCopyReading_Click()
 {
     if (m_hasReading)
         QApplication::clipboard()->setText(ReadingText());
+}
+
+void frmMain::mnuSaveReading_Click()
+{
+    if (!m_hasReading)
+        return;
+    const ReadingReport reading = LatestReading();
+    // Offer the pet's names as the file name, without characters that a
+    // file name cannot or should not hold.
+    QString suggested;
+    for (QChar c : reading.First().name + QLatin1Char(' ') + reading.Last().name) {
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
+            suggested.append(c);
+    }
+    suggested = suggested.simplified().left(80);
+    if (suggested.isEmpty())
+        suggested = QStringLiteral("Reading");
+    const auto target = ReadingDialogs::ChooseSaveTarget(this, suggested);
+    if (!target)
+        return;
+    QString error;
+    if (!ReadingFile::Save(reading, target->path, target->format, &error)) {
+        Platform::current().showMessage(
+            this, QStringLiteral("The reading could not be saved as %1: %2").arg(target->path, error),
+            Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+    }
+}
+
+void frmMain::mnuPrintReading_Click()
+{
+    if (!m_hasReading)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(ReadingFile::DefaultPageSize());
+    printer.setDocName(QStringLiteral("Rurudez reading"));
+    if (!ReadingDialogs::ChoosePrinter(printer, this))
+        return;
+    if (!ReadingCard(LatestReading()).PaintPage(printer)) {
+        Platform::current().showMessage(this, QStringLiteral("The reading could not be printed."),
+                                        Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+    }
 }
 
 void frmMain::TS_Click()

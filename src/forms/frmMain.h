@@ -60,6 +60,9 @@ public:
     LinkLabel* Label14 = nullptr;
     // Menu bar
     QMenu* mnuFile = nullptr;
+    QAction* mnuSaveReading = nullptr;  // also on the result page's context menu
+    QAction* mnuPrintReading = nullptr; // likewise
+    QAction* mnuSep1 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuOnline = nullptr;
@@ -93,6 +96,10 @@ public:
     void mnuExit_Click();
     void mnuAbout_Click();
     void mnuCopyReading_Click();
+    // Save the latest reading as a card, to a file chosen through
+    // ReadingDialogs, or print it; a failure is told in a message box.
+    void mnuSaveReading_Click();
+    void mnuPrintReading_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
