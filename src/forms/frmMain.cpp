@@ -7,6 +7,10 @@
 #include "forms/frmAbout.h"
 #include "forms/LinkLabel.h"
 #include "forms/ProgramIcon.h"
+#include "forms/ReadingCard.h"
+#include "forms/ReadingDialogs.h"
+#include "forms/ReadingFile.h"
+#include "forms/ReadingReport.h"
 #include "forms/ResultLabel.h"
 #include "forms/TabStrip.h"
 #include "forms/TypedCharacter.h"
@@ -33,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -47,12 +52,6 @@ const QString kFirstNameRefused = QStringLiteral("First Name Can Accept Text Onl
 const QString kLastNameRefused = QStringLiteral("Last Name Can Accept Text Only");
 const QString kFirstNameMissing = QStringLiteral("Please Enter First Name");
 const QString kLastNameMissing = QStringLiteral("Please Enter Last Name");
-
-// What the result page shows for a name without any letter A to Z: such a
-// name has the number 0, for which there is no reading.
-const QString kNoReadingKeywords = QStringLiteral("No Reading");
-const QString kNoReadingText =
-    QStringLiteral("This name holds no letter from A to Z, so it has no name number and no reading.");
 
 QString fromUtf8(std::string_view text)
 {
@@ -138,6 +137,15 @@ void frmMain::createMenus()
 
     mnuFile = bar->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuSaveReading = mnuFile->addAction(QStringLiteral("&Save Reading As..."));
+    mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
+    mnuPrintReading = mnuFile->addAction(QStringLiteral("&Print Reading..."));
+    mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
+    // Nothing to save or print until the first reading (see createResultMenu).
+    mnuSaveReading->setEnabled(false);
+    mnuPrintReading->setEnabled(false);
+    mnuSep1 = mnuFile->addSeparator();
+    mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
     mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
@@ -159,6 +167,8 @@ void frmMain::createMenus()
     mnuDonate = bar->addAction(QStringLiteral("&Donate"));
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
 
+    connect(mnuSaveReading, &QAction::triggered, this, &frmMain::mnuSaveReading_Click);
+    connect(mnuPrintReading, &QAction::triggered, this, &frmMain::mnuPrintReading_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuOnline, &QAction::triggered, this, &modHelp::OpenOnlineHelp);
     connect(mnuVisit, &QAction::triggered, this, &modHelp::VisitForumHome);
@@ -392,8 +402,8 @@ void frmMain::ShowReading(int block, const std::string& name, int number)
     } else {
         // Only a name without letters has no reading; what an earlier pet's
         // reading said must not stay on the page.
-        keywordsLabel->setCaption(kNoReadingKeywords);
-        interpretationLabel->setCaption(kNoReadingText);
+        keywordsLabel->setCaption(ReadingReport::NoReadingKeywords());
+        interpretationLabel->setCaption(ReadingReport::NoReadingText());
     }
 }
 
@@ -414,6 +424,15 @@ void frmMain::createResultMenu()
     });
     connect(mnuCopyReading, &QAction::triggered, this, &frmMain::mnuCopyReading_Click);
 
+    // Saving and printing sit beside Copy Reading, the same commands as in
+    // the File menu, and become available together with it.
+    mnuResult->addAction(mnuSaveReading);
+    mnuResult->addAction(mnuPrintReading);
+    connect(mnuCopyReading, &QAction::enabledChanged, this, [this](bool enabled) {
+        mnuSaveReading->setEnabled(enabled);
+        mnuPrintReading->setEnabled(enabled);
+    });
+
     // The result labels, the tab strip and the button leave their context
     // menu to the page.
     fraResult->installEventFilter(this);
@@ -426,27 +445,64 @@ void frmMain::fraResult_ContextMenu(QContextMenuEvent* event)
     mnuResult->popup(event->globalPos());
 }
 
+ReadingReport frmMain::LatestReading() const
+{
+    return ReadingReport::Of(QString::fromStdString(modPetNumerology::strFirstName),
+                             QString::fromStdString(modPetNumerology::strLastName));
+}
+
 QString frmMain::ReadingText() const
 {
     if (!m_hasReading)
         return QString();
-    const std::string* names[2] = {&modPetNumerology::strFirstName, &modPetNumerology::strLastName};
-    const char* headings[2] = {"First name", "Surname"};
-    QStringList blocks;
-    for (int block = 0; block < 2; ++block) {
-        const std::size_t first = std::size_t(block * 3);
-        blocks.append(QLatin1String(headings[block]) + QStringLiteral(": ") + fromUtf8(*names[block])
-                      + QStringLiteral("\nNumber: ") + lblResult[first]->text()
-                      + QStringLiteral("\nKeywords: ") + lblResult[first + 1]->text()
-                      + QStringLiteral("\nInterpretation: ") + lblResult[first + 2]->text() + QLatin1Char('\n'));
-    }
-    return blocks.join(QLatin1Char('\n'));
+    return LatestReading().Text();
 }
 
 void frmMain::mnuCopyReading_Click()
 {
     if (m_hasReading)
         QApplication::clipboard()->setText(ReadingText());
+}
+
+void frmMain::mnuSaveReading_Click()
+{
+    if (!m_hasReading)
+        return;
+    const ReadingReport reading = LatestReading();
+    // Offer the pet's names as the file name, without characters that a
+    // file name cannot or should not hold.
+    QString suggested;
+    for (QChar c : reading.First().name + QLatin1Char(' ') + reading.Last().name) {
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
+            suggested.append(c);
+    }
+    suggested = suggested.simplified().left(80);
+    if (suggested.isEmpty())
+        suggested = QStringLiteral("Reading");
+    const auto target = ReadingDialogs::ChooseSaveTarget(this, suggested);
+    if (!target)
+        return;
+    QString error;
+    if (!ReadingFile::Save(reading, target->path, target->format, &error)) {
+        Platform::current().showMessage(
+            this, QStringLiteral("The reading could not be saved as %1: %2").arg(target->path, error),
+            Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+    }
+}
+
+void frmMain::mnuPrintReading_Click()
+{
+    if (!m_hasReading)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(ReadingFile::DefaultPageSize());
+    printer.setDocName(QStringLiteral("Rurudez reading"));
+    if (!ReadingDialogs::ChoosePrinter(printer, this))
+        return;
+    if (!ReadingCard(LatestReading()).PaintPage(printer)) {
+        Platform::current().showMessage(this, QStringLiteral("The reading could not be printed."),
+                                        Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+    }
 }
 
 void frmMain::TS_Click()

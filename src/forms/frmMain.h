@@ -28,6 +28,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class LinkLabel;
+class ReadingReport;
 class ResultLabel;
 class TabStrip;
 
@@ -60,6 +61,9 @@ public:
     LinkLabel* Label14 = nullptr;
     // Menu bar
     QMenu* mnuFile = nullptr;
+    QAction* mnuSaveReading = nullptr;  // also on the result page's context menu
+    QAction* mnuPrintReading = nullptr; // likewise
+    QAction* mnuSep1 = nullptr;
     QAction* mnuExit = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuOnline = nullptr;
@@ -74,9 +78,9 @@ public:
     QAction* mnuCopy = nullptr;        // the text selected in a result label
     QAction* mnuCopyReading = nullptr; // the whole reading, both names
 
-    // The latest reading as plain text: for each name its name, number,
-    // keywords and interpretation, as the result page shows them. Empty
-    // before the first reading.
+    // The latest reading as plain text (ReadingReport::Text): for each name
+    // its name, number, the working behind it, keywords and interpretation.
+    // Empty before the first reading.
     QString ReadingText() const;
 
     // Form_Unload: what closing the window sets off, by any means. The
@@ -93,6 +97,10 @@ public:
     void mnuExit_Click();
     void mnuAbout_Click();
     void mnuCopyReading_Click();
+    // Save the latest reading as a card, to a file chosen through
+    // ReadingDialogs, or print it; a failure is told in a message box.
+    void mnuSaveReading_Click();
+    void mnuPrintReading_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -107,6 +115,8 @@ private:
     void setUpTabOrder();
     void createResultMenu();
     void fraResult_ContextMenu(QContextMenuEvent* event);
+    // The reading of the names in modPetNumerology's reading state.
+    ReadingReport LatestReading() const;
 
     // The key filter of both name boxes. Returns true when the box must not
     // see the key: a refused character (after its message) or an Alt

@@ -338,7 +338,10 @@ void tst_frmMain::menuBar()
     QCOMPARE(m_form->menuBar()->actions().at(0)->menu(), m_form->mnuFile);
     QCOMPARE(m_form->menuBar()->actions().at(1)->menu(), m_form->mnuHelp);
     QVERIFY(!m_form->mnuDonate->menu());
-    QCOMPARE(describe(m_form->mnuFile->actions()), QStringList({"mnuExit=E&xit"}));
+    QCOMPARE(describe(m_form->mnuFile->actions()),
+             QStringList({"mnuSaveReading=&Save Reading As...", "mnuPrintReading=&Print Reading...", "-",
+                          "mnuExit=E&xit"}));
+    QCOMPARE(m_form->mnuSep1->objectName(), QStringLiteral("mnuSep1"));
     QCOMPARE(describe(m_form->mnuHelp->actions()),
              QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "-",
                           "mnuUpdate=Check for Software &Update", "-", "mnuAbout=&About Software"}));

@@ -182,22 +182,26 @@ void tst_frmMainResultPage::copyReading_data()
     QTest::addColumn<QString>("over"); // where the menu is opened
     QTest::addColumn<QString>("expected");
 
-    const QString charlieMax = QStringLiteral("First name: Charlie\nNumber: 11\nKeywords: ") + keywordsOf(11)
-        + QStringLiteral("\nInterpretation: ") + interpretationOf(11)
-        + QStringLiteral("\n\nSurname: Max\nNumber: 2\nKeywords: ") + keywordsOf(2)
-        + QStringLiteral("\nInterpretation: ") + interpretationOf(2) + QStringLiteral("\n");
+    const QString charlieMax = QStringLiteral("First name: Charlie\nNumber: 11\nWorking: C 3 + H 8 + A 1 + R 9 + L 3 "
+                                              "+ I 9 + E 5 = 38, 3 + 8 = 11, kept as a master number.\nKeywords: ")
+        + keywordsOf(11) + QStringLiteral("\nInterpretation: ") + interpretationOf(11)
+        + QStringLiteral("\n\nLast name: Max\nNumber: 2\nWorking: M 4 + A 1 + X 6 = 11, 1 + 1 = 2.\nKeywords: ")
+        + keywordsOf(2) + QStringLiteral("\nInterpretation: ") + interpretationOf(2) + QStringLiteral("\n");
     QTest::newRow("over a result text") << "Charlie" << "Max" << "lblResult_5" << charlieMax;
     QTest::newRow("over a heading") << "Charlie" << "Max" << "lblCaption_0" << charlieMax;
     QTest::newRow("over the tab strip") << "Charlie" << "Max" << "TS" << charlieMax;
     QTest::newRow("over the button") << "Charlie" << "Max" << "cmdBack" << charlieMax;
     QTest::newRow("names trimmed as they were read")
         << "  Charlie " << " Max" << "fraResult" << charlieMax;
+    // Every line of the working after the first lines up under the first.
     QTest::newRow("a name without letters")
         << "Rex" << "-- 7" << "lblResult_0"
-        << QStringLiteral("First name: Rex\nNumber: 2\nKeywords: ") + keywordsOf(2)
-               + QStringLiteral("\nInterpretation: ") + interpretationOf(2)
-               + QStringLiteral("\n\nSurname: -- 7\nNumber: 0\nKeywords: No Reading\nInterpretation: This name holds "
-                                "no letter from A to Z, so it has no name number and no reading.\n");
+        << QStringLiteral("First name: Rex\nNumber: 2\nWorking: R 9 + E 5 + X 6 = 20, 2 + 0 = 2.\nKeywords: ")
+               + keywordsOf(2) + QStringLiteral("\nInterpretation: ") + interpretationOf(2)
+               + QStringLiteral("\n\nLast name: -- 7\nNumber: 0\nWorking: No letter from A to Z counts, so the "
+                                "number is 0.\n         Not counted: -, blank, 7\nKeywords: No Reading\n"
+                                "Interpretation: This name holds no letter from A to Z, so it has no name number "
+                                "and no reading.\n");
 }
 
 // The whole reading of both names, whichever tab is in front and wherever

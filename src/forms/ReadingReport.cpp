@@ -1,0 +1,107 @@
+#include "forms/ReadingReport.h"
+
+#include "forms/WorkingText.h"
+#include "platform/TrimBlanks.h"
+
+#include <QJsonArray>
+#include <QStringList>
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+ReadingReport::NameReading readName(const QString& heading, const QString& name)
+{
+    ReadingReport::NameReading reading;
+    reading.heading = heading;
+    reading.name = TrimBlanks(name);
+    const std::string utf8 = reading.name.toStdString();
+    reading.steps = modPetNumerology::ExplainNameNumber(utf8);
+    reading.number = reading.steps.nameNumber;
+    reading.working = WorkingText::Describe(reading.steps);
+    if (const auto* entry = modPetNumerology::FindReading(std::int16_t(reading.number))) {
+        reading.keywords = fromUtf8(entry->keywords);
+        reading.interpretation = fromUtf8(entry->interpretation);
+    } else {
+        reading.keywords = ReadingReport::NoReadingKeywords();
+        reading.interpretation = ReadingReport::NoReadingText();
+    }
+    return reading;
+}
+
+QJsonObject workingJson(const ReadingReport::NameReading& reading)
+{
+    QJsonArray letters;
+    for (const auto& letter : reading.steps.letters) {
+        letters.append(QJsonObject{{QStringLiteral("letter"), QString(QLatin1Char(letter.letter))},
+                                   {QStringLiteral("value"), letter.value},
+                                   {QStringLiteral("counted"), letter.counted}});
+    }
+    QJsonArray notCounted;
+    for (const std::string& character : reading.steps.ignored)
+        notCounted.append(fromUtf8(character));
+    QJsonArray digitSums;
+    for (std::int16_t sum : reading.steps.digitSums)
+        digitSums.append(int(sum));
+    return QJsonObject{{QStringLiteral("letters"), letters},
+                       {QStringLiteral("notCounted"), notCounted},
+                       {QStringLiteral("letterTotal"), int(reading.steps.letterTotal)},
+                       {QStringLiteral("digitSums"), digitSums},
+                       {QStringLiteral("masterNumber"), reading.steps.masterNumber},
+                       {QStringLiteral("text"), reading.working}};
+}
+
+} // namespace
+
+QString ReadingReport::NoReadingKeywords()
+{
+    return QStringLiteral("No Reading");
+}
+
+QString ReadingReport::NoReadingText()
+{
+    return QStringLiteral("This name holds no letter from A to Z, so it has no name number and no reading.");
+}
+
+ReadingReport ReadingReport::Of(const QString& firstName, const QString& lastName)
+{
+    ReadingReport report;
+    report.m_names[0] = readName(QStringLiteral("First name"), firstName);
+    report.m_names[1] = readName(QStringLiteral("Last name"), lastName);
+    return report;
+}
+
+QString ReadingReport::Text() const
+{
+    const QString workingLabel = QStringLiteral("Working: ");
+    // Further lines of the working line up under its first.
+    const QString workingIndent(workingLabel.size(), QLatin1Char(' '));
+    QStringList blocks;
+    for (const NameReading& reading : m_names) {
+        QString working = reading.working;
+        working.replace(QLatin1Char('\n'), QLatin1Char('\n') + workingIndent);
+        blocks.append(reading.heading + QStringLiteral(": ") + reading.name
+                      + QStringLiteral("\nNumber: ") + QString::number(reading.number)
+                      + QLatin1Char('\n') + workingLabel + working
+                      + QStringLiteral("\nKeywords: ") + reading.keywords
+                      + QStringLiteral("\nInterpretation: ") + reading.interpretation + QLatin1Char('\n'));
+    }
+    return blocks.join(QLatin1Char('\n'));
+}
+
+QJsonObject ReadingReport::Json() const
+{
+    QJsonObject names[2];
+    for (int i = 0; i < 2; ++i) {
+        const NameReading& reading = m_names[std::size_t(i)];
+        names[i] = QJsonObject{{QStringLiteral("name"), reading.name},
+                               {QStringLiteral("number"), reading.number},
+                               {QStringLiteral("keywords"), reading.keywords},
+                               {QStringLiteral("interpretation"), reading.interpretation},
+                               {QStringLiteral("working"), workingJson(reading)}};
+    }
+    return QJsonObject{{QStringLiteral("firstName"), names[0]}, {QStringLiteral("lastName"), names[1]}};
+}

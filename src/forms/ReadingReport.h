@@ -1,0 +1,55 @@
+// ReadingReport: the complete reading of a pet's two names, as data, as the
+// plain text that Copy Reading puts on the clipboard and the terminal
+// prints, and as JSON.
+//
+// It trims the names of blanks at both ends, as the window does, and takes
+// whatever is left as it is: it refuses nothing and shows no message. A name
+// without a letter from A to Z has the number 0 and the no-reading texts.
+// It needs no widgets and no display, only Qt Core, so the terminal can
+// build a reading without a window. It draws nothing; ReadingCard does.
+#pragma once
+
+#include "engine/modPetNumerology.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <array>
+
+class ReadingReport {
+public:
+    // The reading of one of the two names.
+    struct NameReading {
+        QString heading; // "First name" or "Last name", as the window's tabs say
+        QString name;    // trimmed
+        int number = 0;
+        QString keywords;
+        QString interpretation;
+        QString working; // WorkingText: how the number was made, one to three lines
+        modPetNumerology::NameNumberWorking steps;
+    };
+
+    // What a name without any letter from A to Z shows in place of a reading.
+    static QString NoReadingKeywords();
+    static QString NoReadingText();
+
+    static ReadingReport Of(const QString& firstName, const QString& lastName);
+
+    const NameReading& First() const { return m_names[0]; }
+    const NameReading& Last() const { return m_names[1]; }
+    const std::array<NameReading, 2>& Names() const { return m_names; }
+
+    // For each name: heading and name, number, working, keywords and
+    // interpretation, one per line; a blank line between the two names and
+    // a line break at the end.
+    QString Text() const;
+
+    // {"firstName": {...}, "lastName": {...}}, each with name, number,
+    // keywords, interpretation and the working as data (letters with their
+    // values, characters not counted, letter total, digit sums, master
+    // number, and the working as text).
+    QJsonObject Json() const;
+
+private:
+    std::array<NameReading, 2> m_names;
+};

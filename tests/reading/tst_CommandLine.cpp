@@ -1,0 +1,258 @@
+// The built program answering in the terminal: a reading as Copy Reading
+// gives it or as JSON, --help, --version and wrong use. It runs without any
+// display, with a home folder of its own that must stay empty: no lock, no
+// settings file.
+#include "FakePlatform.h"
+#include "forms/FormStyle.h"
+#include "forms/frmMain.h"
+#include "forms/ResultLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+} // namespace
+
+class tst_CommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void answers_data();
+    void answers();
+    void json_data();
+    void json();
+
+private:
+    // Runs the program with `arguments`, checking that it ends by itself and
+    // leaves its home folder empty.
+    Run run(const QStringList& arguments);
+    // The main window after a reading of the two names, shown with a fake
+    // platform.
+    std::unique_ptr<frmMain> windowAfterReading(const QString& first, const QString& last);
+    FakePlatform* m_platform = nullptr;
+};
+
+void tst_CommandLine::initTestCase()
+{
+    FormStyle::registerFonts();
+}
+
+Run tst_CommandLine::run(const QStringList& arguments)
+{
+    Run result;
+    QTemporaryDir home;
+    if (!home.isValid())
+        return result;
+    QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No display of any kind: a program that needed one would fail to start.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("HOME"), home.path());
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QLatin1String(name), home.path());
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(RURUDEZ_PROGRAM), arguments);
+    if (!program.waitForFinished(30000)) {
+        program.kill();
+        program.waitForFinished();
+        qWarning("the program did not end by itself");
+        return result;
+    }
+    if (program.exitStatus() == QProcess::NormalExit)
+        result.exitCode = program.exitCode();
+    result.out = program.readAllStandardOutput();
+    result.err = program.readAllStandardError();
+
+    QStringList left;
+    QDirIterator inside(home.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+    while (inside.hasNext())
+        left.append(inside.next());
+    if (!left.isEmpty()) {
+        qWarning("the program left files behind: %s", qPrintable(left.join(QLatin1String(", "))));
+        result.exitCode = -1;
+    }
+    return result;
+}
+
+std::unique_ptr<frmMain> tst_CommandLine::windowAfterReading(const QString& first, const QString& last)
+{
+    auto window = std::make_unique<frmMain>();
+    window->txtNameFirst->setText(first);
+    window->txtNameLast->setText(last);
+    window->cmdProceed->click();
+    return window;
+}
+
+void tst_CommandLine::answers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("reading"); // names read in the window, whose Copy Reading is the output
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // a pattern, unless `reading` is given
+    QTest::addColumn<QString>("err"); // a pattern
+
+    const auto exactly = [](const char* text) {
+        return QStringLiteral("^") + QRegularExpression::escape(QString::fromUtf8(text)) + QStringLiteral("$");
+    };
+    const QString nothing = QStringLiteral("^$");
+    const QString oneErrorLine = QStringLiteral("^rurudez: [^\\n]+\\n$");
+
+    QTest::newRow("reading") << QStringList{"--reading", "Charlie", "Max"} << QStringList{"Charlie", "Max"} << 0
+                             << QString() << nothing;
+    QTest::newRow("names trimmed, pasted characters kept")
+        << QStringList{"--reading", "  Zo\u00eb ", "O'Brien-2 "} << QStringList{"  Zo\u00eb ", "O'Brien-2 "} << 0
+        << QString() << nothing;
+    QTest::newRow("a name without letters, after --")
+        << QStringList{"--reading", "--", "Rex", "-- 7"} << QStringList{"Rex", "-- 7"} << 0 << QString() << nothing;
+    QTest::newRow("--help") << QStringList{"--help"} << QStringList() << 0
+                            << "^Usage: \\S*rurudez \\[options\\] \\[FIRST LAST\\]\\n[\\s\\S]*--version[\\s\\S]*--reading"
+                               "[\\s\\S]*--json"
+                            << nothing;
+    QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "^Usage: [\\s\\S]*--reading" << nothing;
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0 << exactly("rurudez 1.0.0\n")
+                               << nothing;
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << QStringList() << 1 << nothing
+                                    << exactly("rurudez: Unknown option 'frobnicate'.\n");
+    QTest::newRow("unknown option beside a reading")
+        << QStringList{"--reading", "--colour", "Charlie", "Max"} << QStringList() << 1 << nothing
+        << exactly("rurudez: Unknown option 'colour'.\n");
+    QTest::newRow("one name") << QStringList{"--reading", "Charlie"} << QStringList() << 1 << nothing << oneErrorLine;
+    QTest::newRow("three names") << QStringList{"--reading", "Charlie", "Max", "Rex"} << QStringList() << 1 << nothing
+                                 << oneErrorLine;
+    QTest::newRow("blank first name") << QStringList{"--reading", "  ", "Max"} << QStringList() << 1 << nothing
+                                      << exactly("rurudez: Please Enter First Name\n");
+    QTest::newRow("empty last name") << QStringList{"--reading", "Charlie", ""} << QStringList() << 1 << nothing
+                                     << exactly("rurudez: Please Enter Last Name\n");
+    QTest::newRow("--json alone") << QStringList{"--json"} << QStringList() << 1 << nothing << oneErrorLine;
+    QTest::newRow("names without --reading") << QStringList{"Charlie", "Max"} << QStringList() << 1 << nothing
+                                             << oneErrorLine;
+}
+
+void tst_CommandLine::answers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, reading);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+
+    const Run result = run(arguments);
+    QCOMPARE(result.exitCode, exitCode);
+    const QString printed = QString::fromUtf8(result.out);
+    if (!reading.isEmpty()) {
+        FakePlatform platform;
+        const auto window = windowAfterReading(reading.at(0), reading.at(1));
+        QVERIFY(platform.messages.isEmpty());
+        QApplication::clipboard()->clear();
+        window->mnuCopyReading->trigger();
+        QCOMPARE(printed, QApplication::clipboard()->text());
+    } else {
+        QVERIFY2(QRegularExpression(out).match(printed).hasMatch(), result.out.constData());
+    }
+    QVERIFY2(QRegularExpression(err).match(QString::fromUtf8(result.err)).hasMatch(), result.err.constData());
+}
+
+void tst_CommandLine::json_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    // The working of the last name as data.
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QStringList>("notCounted");
+    QTest::addColumn<int>("letterTotal");
+    QTest::addColumn<QList<int>>("digitSums");
+    QTest::addColumn<bool>("masterNumber");
+
+    QTest::newRow("Charlie Max") << "Charlie" << "Max" << "M4 A1 X6" << QStringList() << 11 << QList<int>{2} << false;
+    QTest::newRow("a master number") << "Rex" << "  Charlie " << "C3 H8 A1 R9 L3 I9 E5" << QStringList() << 38
+                                     << QList<int>{11} << true;
+    QTest::newRow("no letters") << "Zo\u00eb" << "1 2-3" << "" << QStringList{"1", " ", "2", "-", "3"} << 0
+                                << QList<int>() << false;
+}
+
+// The JSON reading says what the window shows after the same request: the
+// numbers, keywords and interpretations of its labels and the working of
+// its tooltips; the working also comes as data.
+void tst_CommandLine::json()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, letters);
+    QFETCH(QStringList, notCounted);
+    QFETCH(int, letterTotal);
+    QFETCH(QList<int>, digitSums);
+    QFETCH(bool, masterNumber);
+
+    const Run result = run({QStringLiteral("--reading"), QStringLiteral("--json"), first, last});
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(document.isObject());
+
+    FakePlatform platform;
+    const auto window = windowAfterReading(first, last);
+    QVERIFY(platform.messages.isEmpty());
+    const QString names[2] = {window->txtNameFirst->text().trimmed(), window->txtNameLast->text().trimmed()};
+    const char* keys[2] = {"firstName", "lastName"};
+    for (int block = 0; block < 2; ++block) {
+        const QJsonObject name = document.object().value(QLatin1String(keys[block])).toObject();
+        QLabel* number = window->lblResult[std::size_t(block * 3)];
+        QCOMPARE(name.value(QStringLiteral("name")).toString(), names[block]);
+        QCOMPARE(QString::number(name.value(QStringLiteral("number")).toInt(-1)), number->text());
+        QCOMPARE(name.value(QStringLiteral("keywords")).toString(), window->lblResult[std::size_t(block * 3 + 1)]->text());
+        QCOMPARE(name.value(QStringLiteral("interpretation")).toString(),
+                 window->lblResult[std::size_t(block * 3 + 2)]->text());
+        QCOMPARE(name.value(QStringLiteral("working")).toObject().value(QStringLiteral("text")).toString(),
+                 number->toolTip());
+    }
+
+    const QJsonObject working =
+        document.object().value(QStringLiteral("lastName")).toObject().value(QStringLiteral("working")).toObject();
+    QStringList shownLetters;
+    for (const QJsonValue& letter : working.value(QStringLiteral("letters")).toArray()) {
+        const QJsonObject entry = letter.toObject();
+        QVERIFY(entry.value(QStringLiteral("counted")).toBool());
+        shownLetters.append(entry.value(QStringLiteral("letter")).toString()
+                            + QString::number(entry.value(QStringLiteral("value")).toInt()));
+    }
+    QCOMPARE(shownLetters.join(QLatin1Char(' ')), letters);
+    QStringList uncounted;
+    for (const QJsonValue& character : working.value(QStringLiteral("notCounted")).toArray())
+        uncounted.append(character.toString());
+    QCOMPARE(uncounted, notCounted);
+    QCOMPARE(working.value(QStringLiteral("letterTotal")).toInt(-1), letterTotal);
+    QList<int> sums;
+    for (const QJsonValue& sum : working.value(QStringLiteral("digitSums")).toArray())
+        sums.append(sum.toInt());
+    QCOMPARE(sums, digitSums);
+    QCOMPARE(working.value(QStringLiteral("masterNumber")).toBool(!masterNumber), masterNumber);
+}
+
+QTEST_MAIN(tst_CommandLine)
+#include "tst_CommandLine.moc"

@@ -1,0 +1,251 @@
+// Saving and printing the reading from the main window: where the commands
+// are, when they can be used, what lands on disk, and what the user is told
+// when it cannot. The file and print dialogs are answered through
+// ReadingDialogs; the printer prints into a PDF file.
+#include "FakePlatform.h"
+#include "FileHelpers.h"
+#include "forms/FormStyle.h"
+#include "forms/ReadingDialogs.h"
+#include "forms/frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+class tst_ReadingCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void commandsWaitForTheFirstReading();
+    void saveReading_data();
+    void saveReading();
+    void printReading_data();
+    void printReading();
+
+private:
+    void read(const QString& first, const QString& last);
+    QStringList folderEntries() const { return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+
+    FakePlatform* m_platform = nullptr;
+    frmMain* m_form = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    int m_asked = 0;
+};
+
+void tst_ReadingCommands::initTestCase()
+{
+    FormStyle::registerFonts();
+}
+
+void tst_ReadingCommands::init()
+{
+    m_platform = new FakePlatform;
+    m_form = new frmMain;
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_asked = 0;
+}
+
+void tst_ReadingCommands::cleanup()
+{
+    ReadingDialogs::SetSaveChooser({});
+    ReadingDialogs::SetPrintChooser({});
+    delete m_form;
+    m_form = nullptr;
+    delete m_platform;
+    m_platform = nullptr;
+    m_dir.reset();
+}
+
+void tst_ReadingCommands::read(const QString& first, const QString& last)
+{
+    m_form->txtNameFirst->setText(first);
+    m_form->txtNameLast->setText(last);
+    QTest::mouseClick(m_form->cmdProceed, Qt::LeftButton);
+    QVERIFY(m_platform->messages.isEmpty());
+}
+
+// Both commands sit in the File menu above Exit and on the result page's
+// menu beside Copy Reading; until there is a reading they do nothing.
+void tst_ReadingCommands::commandsWaitForTheFirstReading()
+{
+    const QList<QAction*> file = m_form->mnuFile->actions();
+    QCOMPARE(file.indexOf(m_form->mnuSaveReading), 0);
+    QCOMPARE(file.indexOf(m_form->mnuPrintReading), 1);
+    QVERIFY(file.at(2)->isSeparator());
+    QCOMPARE(file.indexOf(m_form->mnuExit), 3);
+    const QList<QAction*> result = m_form->mnuResult->actions();
+    QCOMPARE(result.indexOf(m_form->mnuSaveReading), result.indexOf(m_form->mnuCopyReading) + 1);
+    QCOMPARE(result.indexOf(m_form->mnuPrintReading), result.indexOf(m_form->mnuCopyReading) + 2);
+
+    ReadingDialogs::SetSaveChooser([this](QWidget*, const QString&) {
+        ++m_asked;
+        return std::optional<ReadingDialogs::SaveTarget>();
+    });
+    ReadingDialogs::SetPrintChooser([this](QPrinter&, QWidget*) {
+        ++m_asked;
+        return false;
+    });
+    for (QAction* command : {m_form->mnuSaveReading, m_form->mnuPrintReading}) {
+        QVERIFY(!command->isEnabled());
+        command->trigger();
+    }
+    QCOMPARE(m_asked, 0);
+
+    read(QStringLiteral("Charlie"), QStringLiteral("Max"));
+    for (QAction* command : {m_form->mnuSaveReading, m_form->mnuPrintReading}) {
+        QVERIFY(command->isEnabled());
+        command->trigger();
+    }
+    QCOMPARE(m_asked, 2);
+    QVERIFY(m_platform->messages.isEmpty());
+}
+
+void tst_ReadingCommands::saveReading_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("place"); // what is at the chosen path beforehand
+    QTest::addColumn<bool>("saved");
+
+    for (auto format : {ReadingFile::Format::Png, ReadingFile::Format::Pdf}) {
+        const QByteArray suffix = ReadingFile::Suffix(format).toLatin1();
+        QTest::newRow(suffix + ", new file") << int(format) << "nothing" << true;
+        QTest::newRow(suffix + ", over an older file") << int(format) << "older file" << true;
+        QTest::newRow(suffix + ", folder is a file") << int(format) << "parent is a file" << false;
+        QTest::newRow(suffix + ", name of a folder") << int(format) << "folder" << false;
+        QTest::newRow(suffix + ", cancelled") << int(format) << "cancelled" << false;
+    }
+}
+
+void tst_ReadingCommands::saveReading()
+{
+    QFETCH(int, format);
+    QFETCH(QString, place);
+    QFETCH(bool, saved);
+    const auto chosenFormat = ReadingFile::Format(format);
+
+    QString path = m_dir->filePath(QStringLiteral("card.") + ReadingFile::Suffix(chosenFormat));
+    if (place == QLatin1String("older file")) {
+        QVERIFY(FileHelpers::writeFile(path, "an older file, longer than nothing"));
+    } else if (place == QLatin1String("parent is a file")) {
+        // A path below a regular file cannot be written, not even by root.
+        QVERIFY(FileHelpers::writeFile(m_dir->filePath(QStringLiteral("plain")), "text"));
+        path = m_dir->filePath(QStringLiteral("plain/card.") + ReadingFile::Suffix(chosenFormat));
+    } else if (place == QLatin1String("folder")) {
+        QVERIFY(QDir(m_dir->path()).mkdir(QFileInfo(path).fileName()));
+    }
+    const QStringList before = folderEntries();
+
+    QString suggested;
+    QWidget* parent = nullptr;
+    ReadingDialogs::SetSaveChooser([&](QWidget* asking, const QString& name) {
+        parent = asking;
+        suggested = name;
+        if (place == QLatin1String("cancelled"))
+            return std::optional<ReadingDialogs::SaveTarget>();
+        return std::optional(ReadingDialogs::SaveTarget{path, chosenFormat});
+    });
+    read(QStringLiteral("Charlie"), QStringLiteral("Max"));
+    m_form->mnuSaveReading->trigger();
+    QCOMPARE(parent, m_form);
+    QCOMPARE(suggested, QStringLiteral("Charlie Max"));
+
+    if (!saved) {
+        if (place == QLatin1String("cancelled")) {
+            QVERIFY(m_platform->messages.isEmpty());
+        } else {
+            QCOMPARE(m_platform->messages.size(), 1);
+            QCOMPARE(m_platform->messages.at(0).icon, Platform::MessageIcon::Critical);
+            QCOMPARE(m_platform->messages.at(0).parent, m_form);
+            QVERIFY2(m_platform->messages.at(0).text.startsWith(
+                         QStringLiteral("The reading could not be saved as ") + path),
+                     qPrintable(m_platform->messages.at(0).text));
+        }
+        // Nothing half-written is left behind, and what was there stays.
+        QCOMPARE(folderEntries(), before);
+        if (place == QLatin1String("parent is a file"))
+            QCOMPARE(FileHelpers::readFile(m_dir->filePath(QStringLiteral("plain"))), QByteArray("text"));
+        if (place == QLatin1String("folder"))
+            QVERIFY(QFileInfo(path).isDir());
+        return;
+    }
+
+    QVERIFY(m_platform->messages.isEmpty());
+    QCOMPARE(folderEntries(), QStringList{QFileInfo(path).fileName()});
+    const QByteArray content = FileHelpers::readFile(path);
+    if (chosenFormat == ReadingFile::Format::Png) {
+        QImage card;
+        QVERIFY(card.loadFromData(content, "PNG"));
+        QCOMPARE(card.width(), 1200);
+        QVERIFY(card.height() > 600);
+        // The card's own window blue, outside its border line.
+        QCOMPARE(card.pixelColor(4, 4), QColor(62, 74, 145));
+        QCOMPARE(card.pixelColor(card.width() - 5, card.height() - 5), QColor(62, 74, 145));
+    } else {
+        QVERIFY(content.startsWith("%PDF-"));
+        QVERIFY(content.trimmed().endsWith("%%EOF"));
+        QVERIFY2(content.size() > 10000, QByteArray::number(content.size()));
+    }
+}
+
+void tst_ReadingCommands::printReading_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("printed");
+
+    QTest::newRow("printed") << "print" << true;
+    QTest::newRow("cancelled") << "cancel" << false;
+    QTest::newRow("printer cannot start") << "broken" << false;
+}
+
+void tst_ReadingCommands::printReading()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, printed);
+
+    QVERIFY(FileHelpers::writeFile(m_dir->filePath(QStringLiteral("plain")), "text"));
+    const QString output = answer == QLatin1String("broken") ? m_dir->filePath(QStringLiteral("plain/printed.pdf"))
+                                                             : m_dir->filePath(QStringLiteral("printed.pdf"));
+    ReadingDialogs::SetPrintChooser([&](QPrinter& printer, QWidget* parent) {
+        if (parent != m_form)
+            return false;
+        // A PDF printer stands in for the one the dialog would offer.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(output);
+        return answer != QLatin1String("cancel");
+    });
+    read(QStringLiteral("Charlie"), QStringLiteral("Max"));
+    m_form->mnuPrintReading->trigger();
+
+    const QByteArray content = FileHelpers::readFile(output);
+    if (printed) {
+        QVERIFY(m_platform->messages.isEmpty());
+        QVERIFY(content.startsWith("%PDF-"));
+        QVERIFY2(content.size() > 10000, QByteArray::number(content.size()));
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(output));
+    if (answer == QLatin1String("cancel")) {
+        QVERIFY(m_platform->messages.isEmpty());
+    } else {
+        QCOMPARE(m_platform->messageTexts(), QStringList{QStringLiteral("The reading could not be printed.")});
+        QCOMPARE(m_platform->messages.at(0).icon, Platform::MessageIcon::Critical);
+    }
+}
+
+QTEST_MAIN(tst_ReadingCommands)
+#include "tst_ReadingCommands.moc"
