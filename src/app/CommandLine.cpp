@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -63,6 +64,25 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
                                                 "that holds blanks."),
                                  QStringLiteral("[FIRST LAST]"));
 
+    // The options every Qt desktop program takes (-platform wayland,
+    // -style Fusion, -reverse, ...) are the window's business: known here,
+    // so that they are not refused, and left to QApplication.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QStringList desktopOptions;
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display"}) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+        desktopOptions.append(QLatin1String(name));
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option{QLatin1String(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+        desktopOptions.append(QLatin1String(name));
+    }
+
     if (!parser.parse(QCoreApplication::arguments()))
         return refuse(parser.errorText());
     if (parser.isSet(helpOption)) {
@@ -76,6 +96,11 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
     }
 
     const QStringList names = parser.positionalArguments();
+    const bool onlyDesktopOptions = names.isEmpty() && !parser.isSet(readingOption) && !parser.isSet(jsonOption)
+        && std::all_of(parser.optionNames().cbegin(), parser.optionNames().cend(),
+                       [&](const QString& name) { return desktopOptions.contains(name); });
+    if (onlyDesktopOptions)
+        return std::nullopt;
     if (!parser.isSet(readingOption)) {
         if (parser.isSet(jsonOption))
             return refuse(QStringLiteral("--json goes with --reading FIRST LAST."));

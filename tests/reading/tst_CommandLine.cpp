@@ -128,6 +128,9 @@ void tst_CommandLine::answers_data()
         << QString() << nothing;
     QTest::newRow("a name without letters, after --")
         << QStringList{"--reading", "--", "Rex", "-- 7"} << QStringList{"Rex", "-- 7"} << 0 << QString() << nothing;
+    QTest::newRow("a desktop option is no unknown option")
+        << QStringList{"-style", "Fusion", "--reading", "Charlie", "Max"} << QStringList{"Charlie", "Max"} << 0
+        << QString() << nothing;
     QTest::newRow("--help") << QStringList{"--help"} << QStringList() << 0
                             << "^Usage: \\S*rurudez \\[options\\] \\[FIRST LAST\\]\\n[\\s\\S]*--version[\\s\\S]*--reading"
                                "[\\s\\S]*--json"
