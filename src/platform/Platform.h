@@ -12,6 +12,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWidget;
 
 class Platform {
@@ -42,12 +44,24 @@ public:
     virtual QString settingsFilePath() const = 0;
 
     // Ends the process at once with the given status; no further handler of
-    // the program runs. Only a test's fake ever returns from it.
+    // the program runs, except the end tasks below. Only a test's fake ever
+    // returns from it.
     virtual void endProcess(int status) = 0;
+
+    // Registers what must be done before the process ends through endProcess:
+    // tidying up what the system would leave behind, such as the instance
+    // lock's file. The real platform runs every task once, the newest first,
+    // right before the process goes.
+    static void atEnd(std::function<void()> task);
 
     // The platform in use; a QtPlatform unless one was installed.
     static Platform& current();
     // Installs another platform (or, with nullptr, the real one again) and
     // returns the one it replaces. The caller keeps ownership.
     static Platform* install(Platform* platform);
+
+protected:
+    // Runs and forgets the registered end tasks; a task that throws does not
+    // keep the others from running.
+    static void runEndTasks();
 };

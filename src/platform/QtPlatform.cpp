@@ -77,6 +77,7 @@ QString QtPlatform::settingsFilePath() const
 
 void QtPlatform::endProcess(int status)
 {
+    runEndTasks();
     std::fflush(nullptr);
     std::_Exit(status);
 }

@@ -14,11 +14,18 @@
 //       every window that comes up and "message <title>: <text>" for every
 //       message box. The process must end inside the exit sequence; if the
 //       code after leaving the exit window runs, it prints "still running".
+//
+//   lifecycle_helper settings
+//       Prints "writing", then writes the program's settings entry over and
+//       over with the real platform until it is killed: a run that can be
+//       ended at any moment of a settings write.
 #include "app/SingleInstance.h"
 #include "app/StartApplication.h"
 #include "forms/frmMain.h"
 #include "forms/frmNagScreen2.h"
 #include "platform/Forms.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -123,6 +130,15 @@ int startProgram(int argc, char* argv[])
     return app.exec();
 }
 
+int writeSettings(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    say(QStringLiteral("writing"));
+    for (qint64 round = 0;; ++round)
+        SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
+                                    QStringLiteral("2026-01-01T00:00:00 #") + QString::number(round));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -132,6 +148,10 @@ int main(int argc, char* argv[])
         return holdLock(argc, argv);
     if (mode == "start" && argc > 3)
         return startProgram(argc, argv);
-    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close> <button|close>\n", stderr);
+    if (mode == "settings")
+        return writeSettings(argc, argv);
+    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close> <button|close> | settings"
+               "\n",
+               stderr);
     return 64;
 }
