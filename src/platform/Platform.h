@@ -29,8 +29,12 @@ public:
     virtual MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                       MessageButtons buttons) = 0;
 
-    // Hands an address to the default browser and returns at once.
-    virtual void openUrl(const QUrl& address) = 0;
+    // Hands an address to the default browser and returns at once, without
+    // waiting for the browser. True when the address was handed over; false
+    // when it could not be (no browser found, the launcher could not start).
+    // The address is never written to any output or log: it may carry
+    // people's names and e-mail addresses.
+    virtual bool openUrl(const QUrl& address) = 0;
 
     // The current local date and time.
     virtual QDateTime now() const = 0;

@@ -19,6 +19,11 @@
 //       Prints "writing", then writes the program's settings entry over and
 //       over with the real platform until it is killed: a run that can be
 //       ended at any moment of a settings write.
+//
+//   lifecycle_helper open
+//       Reads an address from its standard input (it may be longer than a
+//       program argument can be), hands it to the real platform's browser
+//       launcher and prints "handed over" or "not handed over".
 #include "app/SingleInstance.h"
 #include "app/StartApplication.h"
 #include "forms/frmMain.h"
@@ -31,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -139,6 +145,17 @@ int writeSettings(int argc, char* argv[])
                                     QStringLiteral("2026-01-01T00:00:00 #") + QString::number(round));
 }
 
+int openAddress(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    const bool handedOver = Platform::current().openUrl(QUrl::fromEncoded(input.readAll().trimmed()));
+    say(handedOver ? QStringLiteral("handed over") : QStringLiteral("not handed over"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -150,8 +167,10 @@ int main(int argc, char* argv[])
         return startProgram(argc, argv);
     if (mode == "settings")
         return writeSettings(argc, argv);
+    if (mode == "open")
+        return openAddress(argc, argv);
     std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close> <button|close> | settings"
-               "\n",
+               " | open\n",
                stderr);
     return 64;
 }
