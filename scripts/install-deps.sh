@@ -6,10 +6,10 @@
 set -euo pipefail
 
 build=(cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core)
-run=(xdg-utils qt6-qpa-plugins)
-# Tests, packaging checks, end-to-end runs under Xvfb over AT-SPI, the
-# sanitizer and fuzzing builds, and the benchmarks.
-test=(xvfb xauth xdotool python3 python3-pyatspi at-spi2-core dbus
+run=(xdg-utils qt6-qpa-plugins qt6-wayland)
+# Tests, packaging checks, end-to-end runs under Xvfb and weston over AT-SPI,
+# the sanitizer and fuzzing builds, and the benchmarks.
+test=(xvfb xauth xdotool weston qt6-wayland python3 python3-pyatspi at-spi2-core dbus
       desktop-file-utils appstream dpkg-dev clang libclang-rt-14-dev
       libbenchmark-dev)
 

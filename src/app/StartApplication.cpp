@@ -52,6 +52,7 @@ qint16 intCoBrandRandomNumber = 0;
 void SetUpApplication(QApplication& app)
 {
     app.setApplicationName(AppInfo::applicationName());
+    QGuiApplication::setDesktopFileName(AppInfo::desktopFileName());
     app.setWindowIcon(ProgramIcon::icon());
     QApplication::setQuitOnLastWindowClosed(false);
     FormStyle::registerFonts();
