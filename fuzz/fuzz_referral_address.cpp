@@ -20,7 +20,11 @@ public:
         ++messages;
         return MessageAnswer::Ok;
     }
-    void openUrl(const QUrl& address) override { opened.append(address); }
+    bool openUrl(const QUrl& address) override
+    {
+        opened.append(address);
+        return true;
+    }
     QDateTime now() const override { return {}; }
     void seedRandom() override {}
     float nextRandom() override { return 0; }

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include "platform/AppInfo.h"
+#include "platform/StaleLock.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -23,14 +24,28 @@ bool SingleInstance::tryAcquire()
         return true;
     if (m_path.isEmpty())
         return true;
-    auto lock = std::make_unique<QLockFile>(m_path);
-    // Never stale by age: only a holder whose process is gone gives it up.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
-        return true;
+    // A lock file that nobody holds is cleared and the lock taken again;
+    // another copy starting at the same moment may get it first.
+    for (int round = 0; round < 3; ++round) {
+        auto lock = std::make_unique<QLockFile>(m_path);
+        // Never stale by age: only a holder whose process is gone gives it up.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            m_lock = std::move(lock);
+            return true;
+        }
+        if (lock->error() != QLockFile::LockFailedError)
+            return true;
+        switch (StaleLock::clear(m_path)) {
+        case StaleLock::State::Held:
+            return false;
+        case StaleLock::State::Stuck:
+            return true; // a lock nobody holds and nobody can take: no answer
+        case StaleLock::State::Free:
+            break;
+        }
     }
-    return lock->error() != QLockFile::LockFailedError;
+    return false;
 }
 
 bool SingleInstance::isHeld() const

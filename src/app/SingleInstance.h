@@ -2,9 +2,11 @@
 //
 // The running copy holds a lock file named after the program in the user's
 // runtime folder (QStandardPaths::RuntimeLocation, $XDG_RUNTIME_DIR on
-// Linux). The lock records the holder's process id; a lock left behind by a
-// copy that died without cleaning up (killed, crashed) no longer counts, since
-// its process is gone. Another user has a runtime folder of their own, so
+// Linux). Only a running holder counts: a lock file left behind by a copy
+// that died without cleaning up (killed, crashed), one that cannot be read
+// (empty, garbage, a dangling link) and one naming the asking process itself
+// (left by a run in another PID namespace) are cleared and taken (see
+// platform/StaleLock.h). Another user has a runtime folder of their own, so
 // their copy does not count either. Creating the lock file is atomic: of two
 // copies started at the same moment exactly one gets it.
 #pragma once

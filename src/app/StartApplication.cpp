@@ -19,10 +19,17 @@
 
 namespace {
 
-// Held for the life of the process; the lock goes when the process does.
+// Held for the life of the process. The program ends through
+// Platform::endProcess, which skips every destructor: the lock is given up
+// by an end task, so that no lock file stays behind.
 SingleInstance& instanceLock()
 {
     static SingleInstance lock;
+    static const bool releasedAtEnd = [] {
+        Platform::atEnd([] { lock.release(); });
+        return true;
+    }();
+    Q_UNUSED(releasedAtEnd);
     return lock;
 }
 
@@ -45,6 +52,7 @@ qint16 intCoBrandRandomNumber = 0;
 void SetUpApplication(QApplication& app)
 {
     app.setApplicationName(AppInfo::applicationName());
+    QGuiApplication::setDesktopFileName(AppInfo::desktopFileName());
     app.setWindowIcon(ProgramIcon::icon());
     QApplication::setQuitOnLastWindowClosed(false);
     FormStyle::registerFonts();

@@ -17,7 +17,7 @@ class QApplication;
 namespace modMain {
 
 // The application-wide setup that comes before StartApplication: name,
-// fonts, window icon, and no quitting when the last window closes (the
+// desktop entry (the Wayland app id), fonts, window icon, and no quitting when the last window closes (the
 // program ends only through UnloadAllForms; the exit window opens after the
 // main window has closed).
 void SetUpApplication(QApplication& app);

@@ -11,6 +11,9 @@ inline QString title() { return QStringLiteral("Rurudez"); }
 inline QString windowCaption() { return QStringLiteral("Rurudez v1.0"); }
 // The application name, used for the settings file and the instance lock.
 inline QString applicationName() { return QStringLiteral("rurudez"); }
+// The desktop entry's name without ".desktop": the Wayland app id, by which
+// the desktop finds the program's entry and icon.
+inline QString desktopFileName() { return QStringLiteral("com.rurudez.Rurudez"); }
 // The settings file below the per-user configuration folder.
 inline QString settingsFileName() { return QStringLiteral("rurudez/rurudez.ini"); }
 

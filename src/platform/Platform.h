@@ -12,6 +12,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWidget;
 
 class Platform {
@@ -27,8 +29,12 @@ public:
     virtual MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                       MessageButtons buttons) = 0;
 
-    // Hands an address to the default browser and returns at once.
-    virtual void openUrl(const QUrl& address) = 0;
+    // Hands an address to the default browser and returns at once, without
+    // waiting for the browser. True when the address was handed over; false
+    // when it could not be (no browser found, the launcher could not start).
+    // The address is never written to any output or log: it may carry
+    // people's names and e-mail addresses.
+    virtual bool openUrl(const QUrl& address) = 0;
 
     // The current local date and time.
     virtual QDateTime now() const = 0;
@@ -42,12 +48,24 @@ public:
     virtual QString settingsFilePath() const = 0;
 
     // Ends the process at once with the given status; no further handler of
-    // the program runs. Only a test's fake ever returns from it.
+    // the program runs, except the end tasks below. Only a test's fake ever
+    // returns from it.
     virtual void endProcess(int status) = 0;
+
+    // Registers what must be done before the process ends through endProcess:
+    // tidying up what the system would leave behind, such as the instance
+    // lock's file. The real platform runs every task once, the newest first,
+    // right before the process goes.
+    static void atEnd(std::function<void()> task);
 
     // The platform in use; a QtPlatform unless one was installed.
     static Platform& current();
     // Installs another platform (or, with nullptr, the real one again) and
     // returns the one it replaces. The caller keeps ownership.
     static Platform* install(Platform* platform);
+
+protected:
+    // Runs and forgets the registered end tasks; a task that throws does not
+    // keep the others from running.
+    static void runEndTasks();
 };

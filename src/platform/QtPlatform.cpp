@@ -32,11 +32,39 @@ Platform::MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& 
     return MessageAnswer::Ok;
 }
 
-void QtPlatform::openUrl(const QUrl& address)
+namespace {
+
+// Set on the thread that is handing an address to the desktop.
+thread_local bool handingOverAddress = false;
+QtMessageHandler previousHandler = nullptr;
+
+// Qt reports a failed hand-over (no browser found, a launcher that would not
+// start) with the whole address, and the referral's address carries people's
+// names and e-mail addresses: whatever Qt says while an address is being
+// handed over is dropped. Everything else goes on as before.
+void quietWhileHandingOver(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    // xdg-open on Linux: returns without waiting for the browser. Whether it
-    // worked is not the program's business.
-    QDesktopServices::openUrl(address);
+    if (handingOverAddress)
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+} // namespace
+
+bool QtPlatform::openUrl(const QUrl& address)
+{
+    // xdg-open on Linux, through whatever handler the desktop services have
+    // for the scheme: returns without waiting for the browser.
+    const QtMessageHandler installedBefore = qInstallMessageHandler(quietWhileHandingOver);
+    previousHandler = installedBefore;
+    handingOverAddress = true;
+    const bool handedOver = QDesktopServices::openUrl(address);
+    handingOverAddress = false;
+    qInstallMessageHandler(installedBefore);
+    return handedOver;
 }
 
 QDateTime QtPlatform::now() const
@@ -77,6 +105,7 @@ QString QtPlatform::settingsFilePath() const
 
 void QtPlatform::endProcess(int status)
 {
+    runEndTasks();
     std::fflush(nullptr);
     std::_Exit(status);
 }

@@ -17,7 +17,7 @@ QString site(const char* host, const char* path = "")
 
 namespace modHelp {
 
-void OpenWebAddress(const QString& address)
+bool OpenWebAddress(const QString& address)
 {
     // Only absolute web addresses go to the browser launcher: anything else
     // (a file, a script, a mail form, a half-built address) would have the
@@ -26,8 +26,10 @@ void OpenWebAddress(const QString& address)
     const QString scheme = url.scheme();
     if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
         || url.host().isEmpty())
-        return;
-    Platform::current().openUrl(url);
+        return false;
+    if (url.toEncoded().size() > kLongestWebAddress)
+        return false;
+    return Platform::current().openUrl(url);
 }
 
 QString ForumHomeAddress()

@@ -56,13 +56,23 @@ void SendReferral(QWidget* owner)
         }
     }
 
-    strReferAddress = modHelp::ReferAFriendScriptAddress()
+    const QString address = modHelp::ReferAFriendScriptAddress()
         + QStringLiteral("?taf1=") + encoded(strReferName)
         + QStringLiteral("&taf2=") + encoded(strReferEmail)
         + QStringLiteral("&taf3=") + encoded(strReferMessage)
         + QStringLiteral("&taf4=") + encoded(strReferFriendName)
         + QStringLiteral("&taf5=") + encoded(strReferFriendEmail)
         + QStringLiteral("&taf6=") + encoded(modHelp::ProductHomeAddress());
+    // The launcher would drop an address this long without a word: the user
+    // is told instead, and can shorten the message.
+    if (address.size() > modHelp::kLongestWebAddress) {
+        Platform::current().showMessage(owner,
+                                        QStringLiteral("The message is too long to send. "
+                                                       "Please shorten it and try again."),
+                                        Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+        return;
+    }
+    strReferAddress = address;
     modHelp::OpenWebAddress(strReferAddress);
 }
 

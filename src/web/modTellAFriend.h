@@ -26,9 +26,11 @@ extern QString strReferAddress;
 // Checks the five values in order (name, e-mail, message, friend's name,
 // friend's e-mail: none empty or still its placeholder). The first one that
 // fails is reported by a message box over owner and nothing is sent.
-// Otherwise builds strReferAddress and opens it. Every value, taf6 included,
-// is percent-encoded as UTF-8, so that the script receives exactly the typed
-// text whatever characters it holds.
+// Otherwise builds the address; one longer than modHelp::kLongestWebAddress
+// is refused with "The message is too long to send. Please shorten it and
+// try again." and not sent, any other is stored in strReferAddress and
+// opened. Every value, taf6 included, is percent-encoded as UTF-8, so that
+// the script receives exactly the typed text whatever characters it holds.
 void SendReferral(QWidget* owner = nullptr);
 
 } // namespace modTellAFriend

@@ -14,16 +14,29 @@
 //       every window that comes up and "message <title>: <text>" for every
 //       message box. The process must end inside the exit sequence; if the
 //       code after leaving the exit window runs, it prints "still running".
+//
+//   lifecycle_helper settings
+//       Prints "writing", then writes the program's settings entry over and
+//       over with the real platform until it is killed: a run that can be
+//       ended at any moment of a settings write.
+//
+//   lifecycle_helper open
+//       Reads an address from its standard input (it may be longer than a
+//       program argument can be), hands it to the real platform's browser
+//       launcher and prints "handed over" or "not handed over".
 #include "app/SingleInstance.h"
 #include "app/StartApplication.h"
 #include "forms/frmMain.h"
 #include "forms/frmNagScreen2.h"
 #include "platform/Forms.h"
+#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -123,6 +136,26 @@ int startProgram(int argc, char* argv[])
     return app.exec();
 }
 
+int writeSettings(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    say(QStringLiteral("writing"));
+    for (qint64 round = 0;; ++round)
+        SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
+                                    QStringLiteral("2026-01-01T00:00:00 #") + QString::number(round));
+}
+
+int openAddress(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 2;
+    const bool handedOver = Platform::current().openUrl(QUrl::fromEncoded(input.readAll().trimmed()));
+    say(handedOver ? QStringLiteral("handed over") : QStringLiteral("not handed over"));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -132,6 +165,12 @@ int main(int argc, char* argv[])
         return holdLock(argc, argv);
     if (mode == "start" && argc > 3)
         return startProgram(argc, argv);
-    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close> <button|close>\n", stderr);
+    if (mode == "settings")
+        return writeSettings(argc, argv);
+    if (mode == "open")
+        return openAddress(argc, argv);
+    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close> <button|close> | settings"
+               " | open\n",
+               stderr);
     return 64;
 }

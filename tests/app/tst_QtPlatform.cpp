@@ -1,9 +1,59 @@
 // The real platform's own arithmetic and paths: the random numbers stay in
 // [0, 1) for every generator value, and the settings file follows the XDG
-// folders and has no place without a home.
+// folders and has no place without a home. And its browser launcher, run in
+// a process of its own on an X server: whatever becomes of an address, the
+// address is never printed.
 #include "platform/QtPlatform.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kHelper = QStringLiteral(LIFECYCLE_HELPER);
+
+// A private X server (Xvfb): the X11 platform hands addresses to the desktop
+// the way the program does on a real desktop.
+class XServer {
+public:
+    XServer()
+    {
+        m_process.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                  QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                  QStringLiteral("-screen"), QStringLiteral("0"),
+                                                  QStringLiteral("320x240x24")});
+        if (!m_process.waitForStarted(10000))
+            return;
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {
+        }
+        const QByteArray number = m_process.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = QStringLiteral(":") + QString::fromLatin1(number);
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Empty when the server did not come up.
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+} // namespace
 
 class tst_QtPlatform : public QObject {
     Q_OBJECT
@@ -13,6 +63,8 @@ private slots:
     void generatorStaysBelowOne();
     void settingsFile_data();
     void settingsFile();
+    void addressIsNeverPrinted_data();
+    void addressIsNeverPrinted();
 };
 
 void tst_QtPlatform::unitFloat_data()
@@ -82,6 +134,78 @@ void tst_QtPlatform::settingsFile()
     set("HOME", savedHome);
     set("XDG_CONFIG_HOME", savedConfig);
     QCOMPARE(path, expected);
+}
+
+void tst_QtPlatform::addressIsNeverPrinted_data()
+{
+    QTest::addColumn<bool>("browserInstalled");
+    QTest::addColumn<int>("messageLength"); // "&" characters in taf3, three bytes each
+    QTest::addColumn<bool>("handedOver");
+
+    QTest::newRow("no browser to be found") << false << 10 << false;
+    // Linux passes a program no argument longer than 128 KiB.
+    QTest::newRow("address too long for the system") << true << 100000 << false;
+    QTest::newRow("browser takes it") << true << 10 << true;
+}
+
+void tst_QtPlatform::addressIsNeverPrinted()
+{
+    QFETCH(bool, browserInstalled);
+    QFETCH(int, messageLength);
+    QFETCH(bool, handedOver);
+
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(),
+             "Xvfb is missing (Debian package xvfb, scripts/install-deps.sh test)");
+    XServer server;
+    QVERIFY2(!server.display().isEmpty(), "Xvfb did not come up");
+
+    // A search path holding nothing but, when wanted, a browser launcher
+    // that records what it is given.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString bin = QDir(folder.path()).filePath(QStringLiteral("bin"));
+    const QString received = QDir(folder.path()).filePath(QStringLiteral("received"));
+    QVERIFY(QDir().mkpath(bin));
+    if (browserInstalled) {
+        QFile launcher(QDir(bin).filePath(QStringLiteral("xdg-open")));
+        QVERIFY(launcher.open(QIODevice::WriteOnly));
+        launcher.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + received.toUtf8() + "'\n");
+        launcher.close();
+        QVERIFY(launcher.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+
+    const QByteArray address = "https://www.example.org/refer.php?taf1=Annabel%20Quist&taf2=annabel.quist%40example.org"
+                               "&taf3="
+        + QByteArray("%26").repeated(messageLength) + "&taf4=Bob";
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"BROWSER", "DEFAULT_BROWSER", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                             "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("PATH"), bin);
+    environment.insert(QStringLiteral("DISPLAY"), server.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(kHelper, {QStringLiteral("open")});
+    QVERIFY(run.waitForStarted(10000));
+    run.write(address);
+    run.closeWriteChannel();
+    QVERIFY(run.waitForFinished(20000));
+    QCOMPARE(run.exitCode(), 0);
+    const QByteArray output = run.readAllStandardOutput().trimmed();
+    const QByteArray errors = run.readAllStandardError();
+
+    QCOMPARE(output, handedOver ? QByteArray("handed over") : QByteArray("not handed over"));
+    for (const QByteArray& personal : {QByteArray("Annabel"), QByteArray("annabel.quist"), QByteArray("example.org")})
+        QVERIFY2(!errors.contains(personal), errors.left(300).constData());
+    if (handedOver) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(QFile(received).size(), qint64(address.size()), 10000);
+        QFile got(received);
+        QVERIFY(got.open(QIODevice::ReadOnly));
+        QCOMPARE(got.readAll(), address);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_QtPlatform)

@@ -2,10 +2,13 @@
 // stands in for a running copy, and the helper's "start" mode runs the
 // program's own start-up.
 #include "app/SingleInstance.h"
+#include "FileHelpers.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +79,11 @@ private slots:
     void simultaneousLaunchesGiveOneHolder();
     void anotherUsersCopyDoesNotCount();
     void lockGoesWithItsHolder();
+    void normalEndLeavesNoLock_data();
+    void normalEndLeavesNoLock();
+    void unreadableLock_data();
+    void unreadableLock();
+    void lockNamingTheStarterItself();
 };
 
 void tst_SingleInstance::secondLaunchIsTurnedAway()
@@ -172,6 +180,114 @@ void tst_SingleInstance::lockGoesWithItsHolder()
     first.release();
     QVERIFY(second.tryAcquire());
     QVERIFY(second.isHeld());
+}
+
+void tst_SingleInstance::normalEndLeavesNoLock_data()
+{
+    QTest::addColumn<QString>("closeWay");
+    QTest::addColumn<QString>("leaveWay");
+    QTest::newRow("File Exit, then the exit window's Exit button") << "menu" << "button";
+    QTest::newRow("closing both windows") << "close" << "close";
+}
+
+// The program ends through UnloadAllForms, which ends the process at once:
+// the lock file must be gone all the same, and the next start get it.
+void tst_SingleInstance::normalEndLeavesNoLock()
+{
+    QFETCH(QString, closeWay);
+    QFETCH(QString, leaveWay);
+    Session session;
+    auto run = session.launch({QStringLiteral("start"), closeWay, leaveWay});
+    QVERIFY(run->waitForFinished(20000));
+    QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run->exitCode(), 0);
+    // It did run as the one copy: its main window came up.
+    QVERIFY(QString::fromUtf8(run->readAllStandardOutput()).contains(QStringLiteral("shown frmMain")));
+    QVERIFY2(!QFileInfo::exists(session.lockFile()), "the lock file stayed behind");
+
+    auto next = session.launch({QStringLiteral("lock")});
+    QCOMPARE(firstLine(*next), QStringLiteral("held"));
+    letGo(*next);
+}
+
+void tst_SingleInstance::unreadableLock_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("linkTarget"); // a symbolic link to this instead of a file
+    QTest::addColumn<bool>("holderRuns");
+    QTest::addColumn<QString>("expected");
+
+    // What a copy killed while writing its lock, a full disk or a stray
+    // program can leave; nobody holds any of them.
+    QTest::newRow("empty") << QByteArray() << QString() << false << "held";
+    QTest::newRow("garbage") << QByteArray("not a lock\nat all") << QString() << false << "held";
+    QTest::newRow("binary") << QByteArray("\0\xff\xfe\n\0", 5) << QString() << false << "held";
+    QTest::newRow("process id only, cut short") << QByteArray("4") << QString() << false << "held";
+    QTest::newRow("dangling symbolic link") << QByteArray() << "gone/rurudez.lock" << false << "held";
+    // A running copy whose lock file was garbled still holds it.
+    QTest::newRow("garbled lock of a running copy") << QByteArray("garbage") << QString() << true << "busy";
+}
+
+void tst_SingleInstance::unreadableLock()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, linkTarget);
+    QFETCH(bool, holderRuns);
+    QFETCH(QString, expected);
+
+    Session session;
+    std::unique_ptr<QProcess> holder;
+    if (holderRuns) {
+        holder = session.launch({QStringLiteral("lock")});
+        QCOMPARE(firstLine(*holder), QStringLiteral("held"));
+        // Overwritten in place: the holder keeps its open file.
+        QFile lock(session.lockFile());
+        QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(lock.write(content), content.size());
+    } else if (!linkTarget.isEmpty()) {
+        QVERIFY(QFile::link(QDir(session.runtimeFolder()).filePath(linkTarget), session.lockFile()));
+    } else {
+        QVERIFY(FileHelpers::writeFile(session.lockFile(), content));
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    auto next = session.launch({QStringLiteral("lock")});
+    QCOMPARE(firstLine(*next), expected);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed()) + " ms"));
+    if (expected == QLatin1String("held"))
+        letGo(*next);
+    else
+        QVERIFY(next->waitForFinished(10000));
+    if (holder)
+        letGo(*holder);
+    QVERIFY(!QFileInfo::exists(session.lockFile()) && !QFileInfo(session.lockFile()).isSymLink());
+}
+
+// A run in a PID namespace of its own (a container, a sandboxed app) gets
+// the same process id every time: a lock that a killed run left behind
+// names the starting process itself, and must not turn it away.
+void tst_SingleInstance::lockNamingTheStarterItself()
+{
+    SingleInstance instance;
+    const QString path = instance.lockFilePath();
+    QVERIFY(!path.isEmpty());
+    {
+        // A lock file exactly as this process writes it, no longer held.
+        QLockFile model(path + QStringLiteral(".model"));
+        QVERIFY(model.tryLock(0));
+        const QByteArray written = FileHelpers::readFile(path + QStringLiteral(".model"));
+        QVERIFY(written.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        QVERIFY(FileHelpers::writeFile(path, written));
+    }
+    QVERIFY(QFileInfo::exists(path));
+
+    QVERIFY(instance.tryAcquire());
+    QVERIFY(instance.isHeld());
+    SingleInstance other;
+    QVERIFY(!other.tryAcquire()); // now it is really held
+    instance.release();
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_GUILESS_MAIN(tst_SingleInstance)

@@ -22,10 +22,10 @@ const QString kQuestion = QStringLiteral("There maybe an update to this software
 // Records what the store holds at the moment a page is opened.
 class ReminderPlatform : public FakePlatform {
 public:
-    void openUrl(const QUrl& address) override
+    bool openUrl(const QUrl& address) override
     {
         storedWhenOpened = SettingsStore::ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration"));
-        FakePlatform::openUrl(address);
+        return FakePlatform::openUrl(address);
     }
     std::optional<QString> storedWhenOpened;
 };

@@ -255,7 +255,7 @@ class Desktop:
 
     def start(self):
         try:
-            self._start_x()
+            self._start_display()
             self._start_dbus()
             self._start_accessibility()
         except BaseException:
@@ -275,6 +275,9 @@ class Desktop:
 
     def __exit__(self, *exc):
         self.stop()
+
+    def _start_display(self):
+        self._start_x()
 
     def _start_x(self):
         if not shutil.which("Xvfb"):
@@ -304,10 +307,13 @@ class Desktop:
         os.chmod(run, 0o700)
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("DBUS_", "AT_SPI", "WAYLAND", "XDG_", "QT_"))}
-        env.update(DISPLAY=self.display, HOME=home, XDG_RUNTIME_DIR=run,
+        env.update(HOME=home, XDG_RUNTIME_DIR=run,
                    XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                    XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        env.pop("DISPLAY", None)
+        if self.display:
+            env["DISPLAY"] = self.display
         # No gnome-session here: the registry must not wait for one.
         env.pop("DESKTOP_SESSION", None)
         return env
@@ -338,7 +344,10 @@ class Desktop:
         for key in list(os.environ):
             if key.startswith("AT_SPI"):
                 del os.environ[key]
-        os.environ["DISPLAY"] = self.display
+        if self.display:
+            os.environ["DISPLAY"] = self.display
+        else:
+            os.environ.pop("DISPLAY", None)
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         try:
             import pyatspi  # noqa: PLC0415 - needs the environment above
@@ -417,6 +426,54 @@ class Desktop:
 
     def close_window(self, window_id):
         send_wm_delete_window(self.display, window_id)
+
+
+class WaylandDesktop(Desktop):
+    """Weston on its headless backend + session D-Bus + accessibility bus.
+
+    There is no X server: the program runs as a native Wayland client. Its
+    XDG_RUNTIME_DIR stays its own; it finds the compositor by the absolute
+    path of the socket. Input cannot be faked on Wayland, so tests act
+    through the accessibility bus alone.
+    """
+
+    def __init__(self, width=1024, height=768):
+        super().__init__(width, height)
+        self.wayland_socket = None
+        self._weston = None
+
+    def stop(self):
+        end_process_tree(self._weston)
+        self._weston = None
+        super().stop()
+
+    def _start_display(self):
+        if not shutil.which("weston"):
+            raise E2EError("weston is not installed (Debian package weston)")
+        run = os.path.join(self.root, "compositor-run")
+        os.makedirs(run, exist_ok=True)
+        os.chmod(run, 0o700)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("WAYLAND", "XDG_", "DISPLAY"))}
+        env["XDG_RUNTIME_DIR"] = run
+        with open(os.path.join(self.root, "weston.log"), "wb") as log:
+            self._weston = subprocess.Popen(
+                ["weston", "--backend=headless-backend.so", "--socket=wayland-rurudez", "--idle-time=0",
+                 f"--width={self.size[0]}", f"--height={self.size[1]}"],
+                env=env, stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        self.wayland_socket = os.path.join(run, "wayland-rurudez")
+
+        def listening():
+            if self._weston.poll() is not None:
+                raise ProcessGone(f"weston ended with status {self._weston.returncode}")
+            return os.path.exists(self.wayland_socket)
+        wait_for(listening, "weston to open its socket")
+
+    def program_env(self, sandbox):
+        env = super().program_env(sandbox)
+        env.pop("DISPLAY", None)
+        env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.wayland_socket)
+        return env
 
 
 class Sandbox:

@@ -190,6 +190,23 @@ void tst_frmNagScreen2::orderOfChecks_data()
     QTest::newRow("direct: a tab is no blank")
         << true << "\t" << "ann@x.org" << "Hi" << "Bob" << "bob@y.org" << ""
         << "taf1=%09&taf2=ann%40x.org&taf3=Hi&taf4=Bob&taf5=bob%40y.org" + taf6;
+
+    // The longest address the launcher takes, and one character more: each
+    // "&" of the message takes three characters of the address.
+    const QString around = modHelp::ReferAFriendScriptAddress() + "?taf1=Ann&taf2=ann%40x.org&taf3="
+        + "&taf4=Bob&taf5=bob%40y.org" + taf6;
+    const int room = modHelp::kLongestWebAddress - int(around.size());
+    const QString longest = QString(room / 3, QLatin1Char('&')) + QString(room % 3, QLatin1Char('a'));
+    const QString longestEncoded = QString("%26").repeated(room / 3) + QString(room % 3, QLatin1Char('a'));
+    const QString tooLong = QStringLiteral("The message is too long to send. Please shorten it and try again.");
+    QTest::newRow("direct: longest message that can be sent")
+        << true << "Ann" << "ann@x.org" << longest << "Bob" << "bob@y.org" << ""
+        << "taf1=Ann&taf2=ann%40x.org&taf3=" + longestEncoded + "&taf4=Bob&taf5=bob%40y.org" + taf6;
+    QTest::newRow("direct: one character more")
+        << true << "Ann" << "ann@x.org" << longest + QLatin1Char('a') << "Bob" << "bob@y.org" << tooLong << "";
+    QTest::newRow("100 kB of & in the message")
+        << false << "Ann" << "ann@x.org" << QString(100000, QLatin1Char('&')) << "Bob" << "bob@y.org" << tooLong
+        << "";
 }
 
 void tst_frmNagScreen2::orderOfChecks()

@@ -33,9 +33,10 @@ QStringList FakePlatform::messageTexts() const
     return texts;
 }
 
-void FakePlatform::openUrl(const QUrl& address)
+bool FakePlatform::openUrl(const QUrl& address)
 {
     openedUrls.append(address);
+    return true;
 }
 
 QDateTime FakePlatform::now() const

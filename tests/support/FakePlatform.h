@@ -32,7 +32,7 @@ public:
 
     MessageAnswer showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                               MessageButtons buttons) override;
-    void openUrl(const QUrl& address) override;
+    bool openUrl(const QUrl& address) override;
     QDateTime now() const override;
     void seedRandom() override;
     float nextRandom() override;

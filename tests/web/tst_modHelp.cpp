@@ -14,6 +14,13 @@ QString forum(const char* path = "") { return QStringLiteral("https://") + QLati
 QString help(const char* path) { return QStringLiteral("https://") + QLatin1String(RURUDEZ_HELP_HOST) + QLatin1String(path); }
 QString product(const char* path) { return QStringLiteral("https://") + QLatin1String(RURUDEZ_PRODUCT_HOST) + QLatin1String(path); }
 
+// A web address of exactly this many characters.
+QString ofLength(int length)
+{
+    const QString start = QStringLiteral("https://www.example.org/refer.php?taf3=");
+    return start + QString(length - int(start.size()), QLatin1Char('a'));
+}
+
 using Procedure = void (*)();
 
 const QHash<QString, Procedure>& procedures()
@@ -99,6 +106,7 @@ void tst_modHelp::webAddressesGoThroughUnchanged_data()
            "&taf3=a%26b%3Dc&taf4=%22Rex%22";
     QTest::newRow("port and fragment") << "https://www.example.org:8443/a/b.html#top";
     QTest::newRow("plain http is still a web address") << "http://www.example.org/page.html";
+    QTest::newRow("as long as the launcher takes") << ofLength(modHelp::kLongestWebAddress);
 }
 
 void tst_modHelp::webAddressesGoThroughUnchanged()
@@ -125,6 +133,7 @@ void tst_modHelp::otherAddressesAreRefused_data()
     QTest::newRow("https without a host") << "https://";
     QTest::newRow("https without slashes") << "https:donate.html";
     QTest::newRow("blank in the host") << "https://www.exa mple.org/";
+    QTest::newRow("longer than the launcher takes") << ofLength(modHelp::kLongestWebAddress + 1);
 }
 
 // The platform seam sees every address the launcher lets through, whatever
