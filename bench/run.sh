@@ -12,7 +12,7 @@ echo "== Engine: GetNameNumber =="
 build-bench/bench/bench_engine --benchmark_min_time=0.5
 echo
 echo "== One reading: cmdProceed_Click to the labels filled =="
-QT_QPA_PLATFORM=offscreen build-bench/bench/bench_reading -median 5 | grep -E 'RESULT|msecs|PASS   : .*reading'
+QT_QPA_PLATFORM=offscreen build-bench/bench/bench_reading -median 5 | grep -E 'RESULT|msecs|QINFO|PASS   : .*reading'
 echo
 echo "== Start-up and memory against a bare window =="
 python3 bench/startup.py build-bench/bench/bench_startup build-bench/bench/bench_bare_window "${RUNS:-15}"

@@ -2,10 +2,12 @@
 
 #include "forms/frmMain.h"
 #include "forms/frmNagScreen2.h"
+#include "forms/Placement.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 
 #include <QPushButton>
+#include <QScreen>
 
 namespace ExitSequence {
 
@@ -22,6 +24,11 @@ void MainWindowUnload(frmMain& form)
         if (!nag) {
             nag = new frmNagScreen2;
             nag->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        // It takes the place of the main window: on the same screen.
+        if (QScreen* screen = form.screen()) {
+            nag->setScreen(screen);
+            nag->move(Placement::centred(nag->size(), screen->availableGeometry()));
         }
         nag->show();
     } catch (...) {

@@ -138,9 +138,36 @@ std::int16_t GetNameNumber(std::string_view name)
     return ReduceLetterTotal(GetLetterTotal(name));
 }
 
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// The code point of one UTF-8 character of `length` bytes; a malformed one
+// (overlong, a surrogate, past U+10FFFF or cut short) gives U+FFFD.
+char32_t codePoint(std::string_view character, std::size_t expected)
+{
+    const auto lead = static_cast<unsigned char>(character[0]);
+    if (character.size() == 1)
+        return expected == 1 && lead < 0x80 ? lead : kReplacement;
+    if (character.size() != expected)
+        return kReplacement;
+    char32_t code = lead & (0x7Fu >> expected);
+    for (std::size_t k = 1; k < character.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(character[k]) & 0x3Fu);
+    static constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[expected] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return kReplacement;
+    return code;
+}
+
+} // namespace
+
 NameNumberWorking ExplainNameNumber(std::string_view name)
 {
     NameNumberWorking working;
+    // One bit per code point for the characters already met: a fixed
+    // 136 KiB, taken only when the name holds anything but letters.
+    std::vector<bool> met;
     int total = 0;
     for (std::size_t i = 0; i < name.size();) {
         const auto lead = static_cast<unsigned char>(name[i]);
@@ -148,7 +175,11 @@ NameNumberWorking ExplainNameNumber(std::string_view name)
             const bool counted = total + value <= kMaxLetterTotal;
             if (counted)
                 total += value;
-            working.letters.push_back({static_cast<char>(lead & ~0x20u), value, counted});
+            else
+                ++working.leftOutCount;
+            if (working.letters.size() < NameNumberWorking::kKeptLetters)
+                working.letters.push_back({static_cast<char>(lead & ~0x20u), value, counted});
+            ++working.letterCount;
             ++i;
             continue;
         }
@@ -160,6 +191,7 @@ NameNumberWorking ExplainNameNumber(std::string_view name)
             length = lead < 0xF0 ? 3 : 1;
         else if (lead >= 0xC0)
             length = 2;
+        const std::size_t expected = length;
         length = std::min(length, name.size() - i);
         for (std::size_t k = 1; k < length; ++k) {
             if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) {
@@ -167,7 +199,17 @@ NameNumberWorking ExplainNameNumber(std::string_view name)
                 break;
             }
         }
-        working.ignored.emplace_back(name.substr(i, length));
+        const std::string_view character = name.substr(i, length);
+        const char32_t code = codePoint(character, expected);
+        if (met.empty())
+            met.resize(0x110000);
+        if (!met[code]) {
+            met[code] = true;
+            ++working.ignoredKinds;
+            if (working.ignored.size() < NameNumberWorking::kKeptCharacters)
+                working.ignored.emplace_back(character);
+        }
+        working.ignoredBytes += length;
         i += length;
     }
     working.letterTotal = static_cast<std::int16_t>(total);

@@ -7,6 +7,7 @@
 // from A to Z.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,15 +46,28 @@ const ReadingEntry* FindReading(std::int16_t number);
 // All eleven entries in table order.
 const std::vector<ReadingEntry>& ReadingTable();
 
-// How a name number was made, step by step, for showing the working.
+// How a name number was made, step by step, for showing the working. It
+// stays small however long the name: it keeps the first letters and the
+// first different other characters, and counts the rest.
 struct NameNumberWorking {
+    // How many letters, and how many different other characters, it keeps.
+    static constexpr std::size_t kKeptLetters = 64;
+    static constexpr std::size_t kKeptCharacters = 64;
+
     struct Letter {
         char letter;  // the capital A to Z
         int value;    // 1 to 9
         bool counted; // false when it would have carried the total past 32,767
     };
-    std::vector<Letter> letters;      // every letter A-Z, in order
-    std::vector<std::string> ignored; // the other characters, each as UTF-8
+    std::vector<Letter> letters;   // the first letters A-Z, in order, at most kKeptLetters
+    std::size_t letterCount = 0;   // every letter A-Z of the name
+    std::size_t leftOutCount = 0;  // letters left out at the 32,767 limit
+    // The other characters, each once, in the order they first appear, as
+    // UTF-8 (a malformed sequence as its bytes, all of them one kind), at
+    // most kKeptCharacters.
+    std::vector<std::string> ignored;
+    std::size_t ignoredKinds = 0;  // different other characters in all
+    std::size_t ignoredBytes = 0;  // bytes of the name that are no letter
     std::int16_t letterTotal = 0;
     std::vector<std::int16_t> digitSums; // every reduction step, in order
     bool masterNumber = false;           // the reduction stopped at 11 or 22

@@ -1,5 +1,6 @@
 #include "forms/FormControls.h"
 
+#include "forms/FormButton.h"
 #include "forms/FormStyle.h"
 #include "forms/LinkLabel.h"
 
@@ -82,15 +83,17 @@ QFrame* newFrame(QWidget* parent, const QString& name, const QRect& geometry)
 }
 
 // A command button with its face painted button blue and a bold caption.
-// No button is a default button: Enter always reaches the name boxes.
+// No button is a default button: Enter always reaches the name boxes, and
+// presses only the button that has the focus.
 QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption, const QRect& geometry)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new FormButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(geometry);
     button->setFont(FormStyle::verdana(8.25, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, FormStyle::buttonBlue());
+    palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     button->setAutoDefault(false);
     button->setDefault(false);

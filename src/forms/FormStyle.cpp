@@ -1,7 +1,13 @@
 #include "forms/FormStyle.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace FormStyle {
@@ -21,6 +27,26 @@ QString firstInstalled(std::initializer_list<const char*> families)
     }
     return QLatin1String(*families.begin());
 }
+
+// Paints a focus frame over a widget after the widget has painted itself.
+class FocusFrame : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Paint || !widget || !widget->hasFocus())
+            return false;
+        watched->event(event);
+        QPainter painter(widget);
+        QPen pen(widget->palette().color(widget->foregroundRole()), 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(widget->rect().adjusted(1, 1, -2, -2));
+        return true;
+    }
+};
 
 } // namespace
 
@@ -70,6 +96,85 @@ void setFill(QWidget* widget, const QColor& color)
     palette.setColor(QPalette::Button, color);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+} // namespace FormStyle
+
+namespace FormStyle {
+
+QPalette classicPalette()
+{
+    const QColor face = buttonGrey();
+    const QColor grey(128, 128, 128);
+    QPalette palette(Qt::black, face, Qt::white, grey, QColor(160, 160, 160), Qt::black, Qt::white, Qt::white, face);
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto g = QPalette::ColorGroup(group);
+        const bool disabled = g == QPalette::Disabled;
+        palette.setColor(g, QPalette::WindowText, disabled ? grey : Qt::black);
+        palette.setColor(g, QPalette::Button, face);
+        palette.setColor(g, QPalette::Light, Qt::white);
+        palette.setColor(g, QPalette::Midlight, QColor(223, 223, 223));
+        palette.setColor(g, QPalette::Dark, grey);
+        palette.setColor(g, QPalette::Mid, QColor(160, 160, 160));
+        palette.setColor(g, QPalette::Text, disabled ? grey : Qt::black);
+        palette.setColor(g, QPalette::BrightText, Qt::white);
+        palette.setColor(g, QPalette::ButtonText, disabled ? grey : Qt::black);
+        palette.setColor(g, QPalette::Base, disabled ? face : Qt::white);
+        palette.setColor(g, QPalette::Window, face);
+        palette.setColor(g, QPalette::Shadow, Qt::black);
+        palette.setColor(g, QPalette::Highlight, navy());
+        palette.setColor(g, QPalette::HighlightedText, Qt::white);
+        palette.setColor(g, QPalette::Link, QColor(0, 0, 255));
+        palette.setColor(g, QPalette::LinkVisited, QColor(128, 0, 128));
+        palette.setColor(g, QPalette::AlternateBase, QColor(224, 224, 224));
+        palette.setColor(g, QPalette::NoRole, QColor());
+        palette.setColor(g, QPalette::ToolTipBase, QColor(255, 255, 225));
+        palette.setColor(g, QPalette::ToolTipText, Qt::black);
+        palette.setColor(g, QPalette::PlaceholderText, grey);
+    }
+    return palette;
+}
+
+QStyle* formStyle()
+{
+    // One for the whole program, owned by the application object.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(QStringLiteral("Fusion"));
+        if (style && qApp)
+            style->setParent(qApp);
+    }
+    return style;
+}
+
+namespace {
+
+void pin(QWidget* widget, const QPalette& around)
+{
+    // The roles the widget was given win; every other one comes from its
+    // container, so that nothing is left for the desktop's palette to fill.
+    QPalette pinned = widget->palette().resolve(around);
+    // Every role counts as set, even where all of them came from around.
+    pinned.setResolveMask(~QPalette::ResolveMask(0));
+    widget->setPalette(pinned);
+    if (QStyle* style = formStyle())
+        widget->setStyle(style);
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType())
+            pin(static_cast<QWidget*>(child), pinned);
+    }
+}
+
+} // namespace
+
+void pinLooks(QWidget* window)
+{
+    pin(window, classicPalette());
+}
+
+void showFocus(QWidget* widget)
+{
+    widget->installEventFilter(new FocusFrame(widget));
 }
 
 } // namespace FormStyle

@@ -3,7 +3,9 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
+class QStyle;
 class QWidget;
 
 namespace FormStyle {
@@ -15,6 +17,8 @@ inline QColor cyan() { return QColor(0, 255, 255); }
 inline QColor yellow() { return QColor(255, 255, 0); }
 inline QColor headingLilac() { return QColor(180, 119, 198); }
 inline QColor navy() { return QColor(0, 0, 128); }
+// The face of standard buttons on the platform the windows were designed on.
+inline QColor buttonGrey() { return QColor(192, 192, 192); }
 
 // Verdana at a point size; where Verdana is not installed the font database
 // falls back to a metric-compatible face (DejaVu Sans), see registerFonts().
@@ -29,5 +33,24 @@ void registerFonts();
 // own background (opaque labels, frames, buttons with a painted face).
 void setTextColor(QWidget* widget, const QColor& color);
 void setFill(QWidget* widget, const QColor& color);
+
+// The standard colours of the platform the windows were designed on: grey
+// faces, white text boxes, black text, a navy selection. Every role of every
+// colour group is set.
+QPalette classicPalette();
+
+// The style every control of the three windows is drawn with, whatever the
+// desktop's style: the same for everyone, and driven by the palette alone.
+QStyle* formStyle();
+
+// Makes a window look as designed under any desktop theme: every widget in
+// it gets a complete palette (the colours it was given, the rest from its
+// container, down from classicPalette() at the window) and formStyle().
+// Called once a window has made all its controls.
+void pinLooks(QWidget* window);
+
+// Draws a focus frame over a control that has none of its own while it has
+// the keyboard focus, in its text colour.
+void showFocus(QWidget* widget);
 
 } // namespace FormStyle

@@ -1,5 +1,7 @@
 #include "forms/TabStrip.h"
 
+#include <QPainter>
+
 TabStrip::TabStrip(QWidget* parent)
     : QTabBar(parent)
 {
@@ -16,4 +18,14 @@ int TabStrip::selectedItem() const
 void TabStrip::setSelectedItem(int item)
 {
     setCurrentIndex(item - 1);
+}
+
+void TabStrip::paintEvent(QPaintEvent* event)
+{
+    QTabBar::paintEvent(event);
+    if (!hasFocus() || currentIndex() < 0)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(tabRect(currentIndex()).adjusted(4, 4, -5, -4));
 }

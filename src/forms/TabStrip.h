@@ -18,4 +18,9 @@ public:
 
 signals:
     void clicked();
+
+protected:
+    // While the strip has the focus, the selected tab's caption is framed
+    // in the text colour.
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -49,12 +49,9 @@ QString characterName(const std::string& utf8)
 QString sumLine(const modPetNumerology::NameNumberWorking& working)
 {
     QStringList terms;
-    qsizetype countedLetters = 0;
+    const qsizetype countedLetters = qsizetype(working.letterCount - working.leftOutCount);
     for (const auto& letter : working.letters) {
-        if (!letter.counted)
-            continue;
-        ++countedLetters;
-        if (terms.size() < kShownLetters)
+        if (letter.counted && terms.size() < kShownLetters)
             terms.append(QString(QLatin1Char(letter.letter)) + QLatin1Char(' ') + QString::number(letter.value));
     }
     if (countedLetters == 0)
@@ -88,20 +85,20 @@ QString uncountedLine(const modPetNumerology::NameNumberWorking& working)
     }
     if (shown.isEmpty())
         return QString();
+    // The kinds the working did not keep each have a name of their own.
+    const qsizetype unkept = qsizetype(working.ignoredKinds - working.ignored.size());
     QString line = QStringLiteral("Not counted: ") + shown.join(QLatin1String(", "));
-    if (seen.size() > shown.size())
-        line += QLatin1String(", and ") + QString::number(seen.size() - shown.size()) + QLatin1String(" more");
+    if (const qsizetype more = seen.size() - shown.size() + unkept; more > 0)
+        line += QLatin1String(", and ") + QString::number(more) + QLatin1String(" more");
     return line;
 }
 
 QString leftOutLine(const modPetNumerology::NameNumberWorking& working)
 {
-    qsizetype leftOut = 0;
-    for (const auto& letter : working.letters)
-        leftOut += letter.counted ? 0 : 1;
-    if (leftOut == 0)
+    if (working.leftOutCount == 0)
         return QString();
-    return QStringLiteral("Left out at the 32,767 limit: %1.").arg(counted(leftOut, "letter", "letters"));
+    return QStringLiteral("Left out at the 32,767 limit: %1.")
+        .arg(counted(qsizetype(working.leftOutCount), "letter", "letters"));
 }
 
 } // namespace
@@ -119,6 +116,23 @@ QString Describe(const modPetNumerology::NameNumberWorking& working)
 QString ForName(std::string_view name)
 {
     return Describe(modPetNumerology::ExplainNameNumber(name));
+}
+
+QString Wrapped(const QString& text, int width)
+{
+    QStringList wrapped;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            if (!current.isEmpty() && current.size() + 1 + word.size() > width) {
+                wrapped.append(current);
+                current.clear();
+            }
+            current += (current.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+        }
+        wrapped.append(current);
+    }
+    return wrapped.join(QLatin1Char('\n'));
 }
 
 } // namespace WorkingText

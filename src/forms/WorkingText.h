@@ -25,10 +25,17 @@ inline constexpr int kShownLetters = 20;
 // How many different uncounted characters are named before the rest are
 // counted.
 inline constexpr int kShownCharacters = 12;
+static_assert(kShownLetters <= int(modPetNumerology::NameNumberWorking::kKeptLetters)
+              && kShownCharacters <= int(modPetNumerology::NameNumberWorking::kKeptCharacters));
 
 QString Describe(const modPetNumerology::NameNumberWorking& working);
 
 // Describe(modPetNumerology::ExplainNameNumber(name)); the name is UTF-8.
 QString ForName(std::string_view name);
+
+// The text with its lines broken between words to at most `width`
+// characters (a single longer word keeps a line to itself): a tooltip that
+// reads comfortably. Describe's text stays within a dozen such lines.
+QString Wrapped(const QString& text, int width = 60);
 
 } // namespace WorkingText

@@ -1,8 +1,10 @@
 #include "forms/frmAbout.h"
 
 #include "forms/FormAccessibility.h"
+#include "forms/FormButton.h"
 #include "forms/FormStyle.h"
 #include "forms/LinkLabel.h"
+#include "forms/Placement.h"
 #include "forms/ProgramIcon.h"
 #include "forms/Twips.h"
 #include "platform/AppInfo.h"
@@ -103,11 +105,11 @@ frmAbout::frmAbout(QWidget* parent)
     const QPoint to = Twips::point(7200, 2430);
     Line2->setGeometry(from.x(), from.y() - 1, to.x() - from.x() + 1, 2);
 
-    cmdOK = new QPushButton(tr("OK"), this);
+    cmdOK = new FormButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setAccessibleName(tr("OK"));
     cmdOK->setFont(FormStyle::verdana(8.25, true));
-    FormStyle::setFill(cmdOK, QColor(192, 192, 192));
+    FormStyle::setFill(cmdOK, FormStyle::buttonGrey());
     cmdOK->setGeometry(Twips::rect(4155, 2520, 1260, 345));
     // Default and cancel button at once: Enter presses it through the
     // default-button rule, Escape through QDialog::reject().
@@ -122,9 +124,11 @@ frmAbout::frmAbout(QWidget* parent)
     connect(lblHomePage, &LinkLabel::clicked, this, &frmAbout::lblHomePage_Click);
     connect(lblCoBrand, &LinkLabel::clicked, this, &frmAbout::lblCoBrand_Click);
 
+    FormStyle::pinLooks(this);
+
     // Centred on the screen the main window is on.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
+        move(Placement::centred(size(), screen->availableGeometry()));
 
     // A loaded window while it lives, like the other two.
     Forms::add(this);

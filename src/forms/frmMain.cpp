@@ -6,6 +6,7 @@
 #include "forms/FormStyle.h"
 #include "forms/frmAbout.h"
 #include "forms/LinkLabel.h"
+#include "forms/Placement.h"
 #include "forms/ProgramIcon.h"
 #include "forms/ReadingCard.h"
 #include "forms/ReadingDialogs.h"
@@ -67,6 +68,20 @@ ResultLabel* newResultLabel(QWidget* parent, int index, const QString& caption, 
     return label;
 }
 
+// The page in front: of fraMain and fraResult, the one raised last.
+QWidget* frontPage(const frmMain& form)
+{
+    const QObjectList& stacking = form.fraMain->parentWidget()->children();
+    return stacking.indexOf(form.fraMain) > stacking.indexOf(form.fraResult) ? form.fraMain : form.fraResult;
+}
+
+// True for a control on the page that the other page covers.
+bool onPageBehind(const frmMain& form, const QWidget* control)
+{
+    QWidget* behind = frontPage(form) == form.fraMain ? form.fraResult : form.fraMain;
+    return behind->isAncestorOf(control);
+}
+
 QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometry)
 {
     auto* box = new QLineEdit(parent);
@@ -82,22 +97,6 @@ QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometr
     // input method would hand over composed text past it.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     return box;
-}
-
-// The application's own palette, set role by role so that the widget keeps
-// the system colours instead of inheriting the window's.
-QPalette systemPalette()
-{
-    const QPalette system = QApplication::palette();
-    QPalette palette;
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = QPalette::ColorGroup(group);
-            const auto r = QPalette::ColorRole(role);
-            palette.setBrush(g, r, system.brush(g, r));
-        }
-    }
-    return palette;
 }
 
 } // namespace
@@ -122,6 +121,7 @@ frmMain::frmMain(QWidget* parent)
     // The window is exactly the client area plus the menu bar, whatever the
     // menu bar needs; the user cannot resize it.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FormStyle::pinLooks(this);
 
     Forms::add(this);
     Form_Load();
@@ -177,7 +177,7 @@ void frmMain::createMenus()
     connect(mnuDonate, &QAction::triggered, this, &modHelp::OpenDonatePage);
 
     // Alt+D is the access key of both "&Donate" and "&Do It Once Again"; it
-    // always goes to the button (see eventFilter).
+    // goes to the one on the page in front (see eventFilter).
     bar->installEventFilter(this);
 }
 
@@ -243,7 +243,8 @@ void frmMain::createControls()
     TS = new TabStrip(fraResult);
     TS->setObjectName(QStringLiteral("TS"));
     TS->setGeometry(rect(0, 180, 8505, 345));
-    TS->setPalette(systemPalette());
+    // The standard colours of a tab strip, not the window's blue.
+    TS->setPalette(FormStyle::classicPalette());
     TS->setFont(verdana(8.25, true));
     TS->addTab(QStringLiteral("Interpretation of First Name"));
     TS->addTab(QStringLiteral("Interpretation of Last Name"));
@@ -310,6 +311,7 @@ void frmMain::createControls()
 
     txtNameFirst->installEventFilter(this);
     txtNameLast->installEventFilter(this);
+    cmdProceed->installEventFilter(this);
     cmdBack->installEventFilter(this);
 }
 
@@ -382,6 +384,10 @@ void frmMain::cmdProceed_Click()
     else
         TS_Click();
     fraResult->raise();
+    // The name boxes are covered now: the focus goes to the reading's tab
+    // strip, where the arrow keys switch tabs and a screen reader starts
+    // reading.
+    TS->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::ShowReading(int block, const std::string& name, int number)
@@ -393,7 +399,7 @@ void frmMain::ShowReading(int block, const std::string& name, int number)
     numberLabel->setCaption(QString::number(number));
     // How the number was made, for the mouse and for screen readers alike.
     const QString working = WorkingText::ForName(name);
-    numberLabel->setToolTip(working);
+    numberLabel->setToolTip(WorkingText::Wrapped(working));
     numberLabel->setAccessibleDescription(working);
 
     if (const auto* entry = modPetNumerology::FindReading(std::int16_t(number))) {
@@ -555,11 +561,8 @@ void frmMain::showEvent(QShowEvent* event)
     if (m_placed || event->spontaneous())
         return;
     m_placed = true;
-    if (QScreen* where = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(where->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    if (QScreen* where = screen())
+        move(Placement::centred(frameGeometry().size(), where->availableGeometry()));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
@@ -575,13 +578,39 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     } else if (event->type() == QEvent::Shortcut && (watched == menuBar() || watched == cmdBack)) {
         // The menu bar and the button both claim Alt+D, and Qt would hand
-        // the key to each in turn. It always presses the button; the Donate
-        // entry stays within reach of the mouse and the menu keys.
+        // the key to each in turn. On the result page it presses "Do It
+        // Once Again"; on the input page, where that button is covered, it
+        // is the Donate command.
         auto* shortcut = static_cast<QShortcutEvent*>(event);
         if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_D)) {
-            cmdBack->animateClick();
+            if (frontPage(*this) == fraResult)
+                cmdBack->animateClick();
+            else
+                mnuDonate->trigger();
+            return true;
+        }
+    } else if (event->type() == QEvent::Shortcut && watched == cmdProceed && onPageBehind(*this, cmdProceed)) {
+        // A covered button cannot be pressed, by its access key neither.
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmMain::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab pass over the controls of the page behind: the
+    // focus never rests on a control nobody can see.
+    QWidget* current = focusWidget();
+    QWidget* candidate = current;
+    while (candidate) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (!candidate || candidate == current)
+            break;
+        if (candidate->window() == this && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled()
+            && candidate->isVisibleTo(this) && !candidate->focusProxy() && !onPageBehind(*this, candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return QMainWindow::focusNextPrevChild(next);
 }

@@ -1,8 +1,10 @@
 #include "forms/frmNagScreen2.h"
 
 #include "forms/FormAccessibility.h"
+#include "forms/FormButton.h"
 #include "forms/FormStyle.h"
 #include "forms/LinkLabel.h"
+#include "forms/Placement.h"
 #include "forms/ProgramIcon.h"
 #include "forms/Twips.h"
 #include "platform/AppInfo.h"
@@ -83,8 +85,9 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
     createControls();
     setTabOrder();
 
+    FormStyle::pinLooks(this);
     if (QScreen* screen = QApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+        move(Placement::centred(size(), screen->availableGeometry()));
 
     Forms::add(this);
     Form_Load();
@@ -99,13 +102,13 @@ frmNagScreen2::~frmNagScreen2()
 
 void frmNagScreen2::createControls()
 {
-    cmdClose = new QPushButton(tr("E&xit"), this);
+    cmdClose = new FormButton(tr("E&xit"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setGeometry(Twips::rect(6000, 2760, 1245, 375));
     cmdClose->setAccessibleName(tr("Exit"));
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
 
-    Check1 = new QPushButton(QStringLiteral("Click Here To Visit %1 Now").arg(modHelp::ForumHomeAddress()), this);
+    Check1 = new FormButton(QStringLiteral("Click Here To Visit %1 Now").arg(modHelp::ForumHomeAddress()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(Twips::rect(30, 2040, 7185, 555));
     Check1->setCheckable(true);
@@ -117,7 +120,9 @@ void frmNagScreen2::createControls()
         Check1->setFont(FormStyle::verdana(size));
     FormStyle::setTextColor(Check1, QColor(0, 0, 192));
     Check1->setCursor(Qt::PointingHandCursor);
-    connect(Check1, &QPushButton::clicked, this, &frmNagScreen2::Check1_Click);
+    // Every way of checking it counts: the mouse, Space, and the toggle
+    // action of assistive technology, which reports no click.
+    connect(Check1, &QPushButton::toggled, this, &frmNagScreen2::Check1_Click);
 
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -127,6 +132,7 @@ void frmNagScreen2::createControls()
     Picture1->setAlignment(Qt::AlignCenter);
     Picture1->setPixmap(ProgramIcon::pixmapFor(Picture1));
     Picture1->setFocusPolicy(Qt::StrongFocus);
+    FormStyle::showFocus(Picture1);
     Picture1->setAccessibleName(tr("Rurudez icon"));
 
     Label1 = new QLabel(AppInfo::windowCaption(), this);
@@ -149,7 +155,7 @@ void frmNagScreen2::createControls()
 
     txtName = newTextBox(Frame2, "txtName", QStringLiteral("Your Name"), Twips::rect(85, 360, 3375, 285));
 
-    cmdSubmit = new QPushButton(tr("Refer A Friend &Now"), Frame2);
+    cmdSubmit = new FormButton(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
     cmdSubmit->setGeometry(Twips::rect(1920, 1080, 3375, 285));
     cmdSubmit->setFont(FormStyle::verdana(8.25, true));
@@ -312,6 +318,13 @@ void frmNagScreen2::showEvent(QShowEvent* event)
     // The screen, and with it the pixel density, is known for sure only now.
     Picture1->setPixmap(ProgramIcon::pixmapFor(Picture1));
     QWidget::showEvent(event);
+    // Centred on the screen it was given (the main window's, see
+    // ExitSequence), once.
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        if (QScreen* where = screen())
+            move(Placement::centred(frameGeometry().size(), where->availableGeometry()));
+    }
 }
 
 void frmNagScreen2::closeEvent(QCloseEvent* event)

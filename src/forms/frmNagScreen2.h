@@ -80,4 +80,5 @@ private:
     QMetaObject::Connection m_focusConnection;
     // The control of this window that last took the focus.
     QWidget* m_currentControl = nullptr;
+    bool m_placed = false;
 };

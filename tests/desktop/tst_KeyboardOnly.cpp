@@ -56,6 +56,7 @@ private slots:
     void readingTabsAndBack();
     void aboutWindow_data();
     void aboutWindow();
+    void exitForm_data();
     void exitForm();
 
 private:
@@ -79,15 +80,19 @@ void tst_KeyboardOnly::cleanup()
 
 void tst_KeyboardOnly::readingTabsAndBack_data()
 {
-    QTest::addColumn<bool>("accessKey"); // Alt+G, or Tab to the button and Space
+    // How the two buttons are pressed: by their access keys (Alt+G, Alt+D),
+    // or with the focus on them by Space or by Enter.
+    QTest::addColumn<int>("pressing");
 
-    QTest::newRow("Alt+G") << true;
-    QTest::newRow("Tab to the button, Space") << false;
+    QTest::newRow("Alt+G, Alt+D") << int(Qt::Key_Alt);
+    QTest::newRow("Tab to the button, Space") << int(Qt::Key_Space);
+    QTest::newRow("Tab to the button, Enter") << int(Qt::Key_Return);
 }
 
 void tst_KeyboardOnly::readingTabsAndBack()
 {
-    QFETCH(bool, accessKey);
+    QFETCH(int, pressing);
+    const bool accessKey = pressing == Qt::Key_Alt;
 
     frmMain form;
     form.show();
@@ -102,16 +107,15 @@ void tst_KeyboardOnly::readingTabsAndBack()
     } else {
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.cmdProceed);
-        press(Qt::Key_Space);
+        press(Qt::Key(pressing));
     }
     QTRY_VERIFY(inFront(form.fraResult, form.fraMain));
     QCOMPARE(form.lblResult[0]->text(), QStringLiteral("11"));
     QCOMPARE(form.lblResult[3]->text(), QStringLiteral("2"));
     QVERIFY(inFront(form.fraInterpretation1, form.fraInterpretation2));
 
-    // On to the tab strip, then the arrow keys switch the tabs.
-    for (int presses = 0; QApplication::focusWidget() != form.TS && presses < 3; ++presses)
-        press(Qt::Key_Tab);
+    // The reading takes the focus to its tab strip, where the arrow keys
+    // switch the tabs.
     QCOMPARE(QApplication::focusWidget(), form.TS);
     press(Qt::Key_Right);
     QCOMPARE(form.TS->selectedItem(), 2);
@@ -120,8 +124,28 @@ void tst_KeyboardOnly::readingTabsAndBack()
     QCOMPARE(form.TS->selectedItem(), 1);
     QVERIFY(inFront(form.fraInterpretation1, form.fraInterpretation2));
 
-    // Alt+D: back to the empty input page, ready to type the next name.
-    press(Qt::Key_D, Qt::AltModifier);
+    // Tab and Shift+Tab stay on the page in front: the covered name boxes
+    // and button take no key.
+    for (Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        press(Qt::Key_Tab, direction);
+        QCOMPARE(QApplication::focusWidget(), form.cmdBack);
+        press(Qt::Key_Tab, direction);
+        QCOMPARE(QApplication::focusWidget(), form.TS);
+    }
+    // Nor does their access key reach them.
+    press(Qt::Key_G, Qt::AltModifier);
+    QTest::qWait(50);
+    QVERIFY(inFront(form.fraResult, form.fraMain));
+    QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Charlie"));
+
+    // Back to the empty input page, ready to type the next name.
+    if (accessKey) {
+        press(Qt::Key_D, Qt::AltModifier);
+    } else {
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.cmdBack);
+        press(Qt::Key(pressing));
+    }
     QTRY_VERIFY(inFront(form.fraMain, form.fraResult));
     QCOMPARE(form.txtNameFirst->text(), QString());
     QCOMPARE(form.txtNameLast->text(), QString());
@@ -192,9 +216,29 @@ void tst_KeyboardOnly::aboutWindow()
     QVERIFY(m_platform->openedUrls.isEmpty());
 }
 
-// The refer-a-friend form: Tab from field to field, type, Alt+N sends.
+void tst_KeyboardOnly::exitForm_data()
+{
+    QTest::addColumn<bool>("byEnter"); // the focused button by Enter, or the access keys
+
+    QTest::newRow("Alt+N, Alt+X") << false;
+    QTest::newRow("Tab to the button, Enter") << true;
+}
+
+// The refer-a-friend form: Tab from field to field, type, send, leave.
 void tst_KeyboardOnly::exitForm()
 {
+    QFETCH(bool, byEnter);
+    auto pressButton = [byEnter](QPushButton* button, Qt::Key accessKey) {
+        if (!byEnter) {
+            press(accessKey, Qt::AltModifier);
+            return;
+        }
+        for (int presses = 0; QApplication::focusWidget() != button && presses < 10; ++presses)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        press(Qt::Key_Return);
+    };
+
     frmNagScreen2 form;
     form.show();
     form.activateWindow();
@@ -218,7 +262,7 @@ void tst_KeyboardOnly::exitForm()
     QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
     QCOMPARE(form.txtFriendName->text(), QStringLiteral("Bob"));
 
-    press(Qt::Key_N, Qt::AltModifier);
+    pressButton(form.cmdSubmit, Qt::Key_N);
     QTRY_COMPARE(m_platform->openedUrls.size(), 1);
     QVERIFY(m_platform->messages.isEmpty());
     const QUrlQuery query(m_platform->openedUrls.constFirst());
@@ -229,8 +273,8 @@ void tst_KeyboardOnly::exitForm()
     QCOMPARE(query.queryItemValue(QStringLiteral("taf4"), QUrl::FullyDecoded), QStringLiteral("Bob"));
     QCOMPARE(query.queryItemValue(QStringLiteral("taf5"), QUrl::FullyDecoded), QStringLiteral("bob@example.org"));
 
-    // And Alt+X leaves the program.
-    press(Qt::Key_X, Qt::AltModifier);
+    // And "Exit" leaves the program.
+    pressButton(form.cmdClose, Qt::Key_X);
     QTRY_VERIFY(!m_platform->exitStatuses.isEmpty());
     for (int status : m_platform->exitStatuses)
         QCOMPARE(status, 0);

@@ -125,6 +125,8 @@ private slots:
     void everyReadingFitsTheResultPage();
     void iconsAreDrawnForTheDensity_data();
     void iconsAreDrawnForTheDensity();
+    void titleBarStaysOnTheScreen_data();
+    void titleBarStaysOnTheScreen();
 
 private:
     qreal m_factor = 1;
@@ -279,6 +281,37 @@ void tst_Scaling::iconsAreDrawnForTheDensity()
     QCOMPARE(shown.devicePixelRatio(), m_factor);
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
     QCOMPARE(differingPixels(shown), 0);
+}
+
+void tst_Scaling::titleBarStaysOnTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("frmMain") << "frmMain";
+    QTest::newRow("frmAbout") << "frmAbout";
+    QTest::newRow("frmNagScreen2") << "frmNagScreen2";
+}
+
+// Where a window is larger than its screen (a small screen at a large
+// scale), its top-left corner and with it the title bar stay on the screen.
+void tst_Scaling::titleBarStaysOnTheScreen()
+{
+    QFETCH(QString, window);
+
+    auto form = WidgetHelpers::makeWindow(window);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    const QRect available = form->screen()->availableGeometry();
+    const QRect frame = form->frameGeometry();
+    QVERIFY2(available.contains(frame.topLeft()),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4 on a screen of %5x%6 at %7,%8")
+                            .arg(frame.width())
+                            .arg(frame.height())
+                            .arg(frame.x())
+                            .arg(frame.y())
+                            .arg(available.width())
+                            .arg(available.height())
+                            .arg(available.x())
+                            .arg(available.y())));
 }
 
 QTEST_MAIN(tst_Scaling)

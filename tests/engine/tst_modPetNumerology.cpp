@@ -27,6 +27,7 @@ private slots:
     void readingTextsKeepTheirForm();
     void workingAgreesWithNameNumber();
     void workingOfCharlie();
+    void workingListsIgnoredCharacters_data();
     void workingListsIgnoredCharacters();
 };
 
@@ -126,25 +127,33 @@ void tst_modPetNumerology::letterTotalStopsAtSixteenBits_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<int>("total");
+    QTest::addColumn<int>("leftOut");
 
     // 3640 nines make 32,760; one more letter I would pass 32,767.
     const QByteArray nines(3640, 'I');
-    QTest::newRow("a nine past the limit is left out") << nines + "I" << 32760;
-    QTest::newRow("a seven still fits") << nines + "G" << 32767;
-    QTest::newRow("a left-out nine does not stop smaller letters") << nines + "IIIC" << 32763;
-    QTest::newRow("after a refusal the walk goes on") << nines + "H" + "I" + "A" << 32761;
-    QTest::newRow("full stays full") << nines + "G" + QByteArray(5000, 'A') << 32767;
-    QTest::newRow("limit reached in the bulk of a long name") << QByteArray(100000, 'A') << 32767;
+    QTest::newRow("a nine past the limit is left out") << nines + "I" << 32760 << 1;
+    QTest::newRow("a seven still fits") << nines + "G" << 32767 << 0;
+    QTest::newRow("a left-out nine does not stop smaller letters") << nines + "IIIC" << 32763 << 3;
+    QTest::newRow("after a refusal the walk goes on") << nines + "H" + "I" + "A" << 32761 << 2;
+    QTest::newRow("full stays full") << nines + "G" + QByteArray(5000, 'A') << 32767 << 5000;
+    QTest::newRow("limit reached in the bulk of a long name") << QByteArray(100000, 'A') << 32767 << 67233;
 }
 
 void tst_modPetNumerology::letterTotalStopsAtSixteenBits()
 {
     QFETCH(QByteArray, name);
     QFETCH(int, total);
+    QFETCH(int, leftOut);
     const std::string_view view(name.constData(), size_t(name.size()));
     QCOMPARE(int(GetLetterTotal(view)), total);
-    QCOMPARE(int(ExplainNameNumber(view).letterTotal), total);
     QCOMPARE(GetNameNumber(view), ReduceLetterTotal(std::int16_t(total)));
+
+    // The working counts every letter, and keeps only the first few.
+    const NameNumberWorking working = ExplainNameNumber(view);
+    QCOMPARE(int(working.letterTotal), total);
+    QCOMPARE(working.letterCount, size_t(name.size()));
+    QCOMPARE(working.leftOutCount, size_t(leftOut));
+    QCOMPARE(working.letters.size(), NameNumberWorking::kKeptLetters);
 }
 
 void tst_modPetNumerology::hugeNameIsLinear()
@@ -248,10 +257,7 @@ void tst_modPetNumerology::workingAgreesWithNameNumber()
         const NameNumberWorking working = ExplainNameNumber(name);
         QCOMPARE(working.nameNumber, GetNameNumber(name));
         QCOMPARE(working.letterTotal, GetLetterTotal(name));
-        size_t characters = working.letters.size();
-        for (const std::string& other : working.ignored)
-            characters += other.size();
-        QCOMPARE(characters, name.size());
+        QCOMPARE(working.letterCount + working.ignoredBytes, name.size());
     }
 }
 
@@ -269,13 +275,49 @@ void tst_modPetNumerology::workingOfCharlie()
     QVERIFY(working.ignored.empty());
 }
 
+void tst_modPetNumerology::workingListsIgnoredCharacters_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QList<QByteArray>>("kept");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("accented letter, blank, digit, hyphen, euro")
+        << QByteArray("Zo\xC3\xAB 2-\xE2\x82\xAC") << QList<QByteArray>{"\xC3\xAB", " ", "2", "-", "\xE2\x82\xAC"}
+        << 5 << 5;
+    QTest::newRow("each kind once, in order of first appearance")
+        << QByteArray("a b-c d-\xC3\xAB\xC3\xAB") << QList<QByteArray>{" ", "-", "\xC3\xAB"} << 3 << 1;
+    QTest::newRow("malformed bytes are one kind, shown as the first")
+        << QByteArray("Bo\xFF\xC3 \x80\xED\xA0\x80\xC0\xAF") << QList<QByteArray>{"\xFF", " "} << 2 << 8;
+    QTest::newRow("eight mebibytes of blanks") << QByteArray(8 << 20, ' ') << QList<QByteArray>{" "} << 1 << 0;
+    QByteArray manyKinds = "Rex";
+    QList<QByteArray> firstKinds;
+    for (char16_t c = 0x0400; c < 0x0800; ++c) {
+        const QByteArray character = QString(QChar(c)).toUtf8();
+        manyKinds += character + character;
+        if (firstKinds.size() < qsizetype(NameNumberWorking::kKeptCharacters))
+            firstKinds.append(character);
+    }
+    QTest::newRow("a thousand kinds: the first are kept, all are counted") << manyKinds << firstKinds << 1024 << 2;
+}
+
+// The characters that count nothing, each kind once, however often and
+// however many there are.
 void tst_modPetNumerology::workingListsIgnoredCharacters()
 {
-    const NameNumberWorking working = ExplainNameNumber("Zo\xC3\xAB 2-\xE2\x82\xAC");
-    std::vector<std::string> expected{"\xC3\xAB", " ", "2", "-", "\xE2\x82\xAC"};
-    QCOMPARE(working.ignored, expected);
-    QCOMPARE(int(working.letterTotal), 14);
-    QCOMPARE(int(working.nameNumber), 5);
+    QFETCH(QByteArray, name);
+    QFETCH(QList<QByteArray>, kept);
+    QFETCH(int, kinds);
+    QFETCH(int, number);
+
+    const NameNumberWorking working = ExplainNameNumber(std::string_view(name.constData(), size_t(name.size())));
+    QList<QByteArray> ignored;
+    for (const std::string& character : working.ignored)
+        ignored.append(QByteArray::fromStdString(character));
+    QCOMPARE(ignored, kept);
+    QCOMPARE(working.ignoredKinds, size_t(kinds));
+    QCOMPARE(working.letterCount + working.ignoredBytes, size_t(name.size()));
+    QCOMPARE(int(working.nameNumber), number);
 }
 
 QTEST_APPLESS_MAIN(tst_modPetNumerology)

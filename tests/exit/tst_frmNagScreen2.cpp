@@ -1,12 +1,17 @@
 // The exit promotion window and the refer-a-friend request it sends.
 #include "FakePlatform.h"
+#include "app/ExitSequence.h"
+#include "forms/frmMain.h"
 #include "forms/frmNagScreen2.h"
 #include "forms/LinkLabel.h"
+#include "platform/Forms.h"
 #include "platform/TrimBlanks.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
 
+#include <QAccessible>
 #include <QGroupBox>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -114,6 +119,7 @@ private slots:
     void leavingEndsTheProgram();
     void altNSubmits();
     void staysOnTopWithoutTakingActivation();
+    void opensOnTheMainWindowsScreen();
     void tabOrder();
     void messageBoxIsHiddenBelowTheFrame();
 };
@@ -466,14 +472,16 @@ void tst_frmNagScreen2::blankFilter()
 
 void tst_frmNagScreen2::check1IsAOneShotLink_data()
 {
-    QTest::addColumn<bool>("bySpaceKey");
-    QTest::newRow("mouse clicks") << false;
-    QTest::newRow("Space key") << true;
+    QTest::addColumn<QString>("by");
+    QTest::newRow("mouse clicks") << "mouse";
+    QTest::newRow("Space key") << "Space";
+    QTest::newRow("accessibility toggle action") << "toggle action";
 }
 
 void tst_frmNagScreen2::check1IsAOneShotLink()
 {
-    QFETCH(bool, bySpaceKey);
+    QFETCH(QString, by);
+    const bool bySpaceKey = by == QLatin1String("Space");
 
     Fixture f;
     QVERIFY(f.showActive());
@@ -484,10 +492,17 @@ void tst_frmNagScreen2::check1IsAOneShotLink()
         check->setFocus(Qt::TabFocusReason);
 
     for (int press = 1; press <= 2; ++press) {
-        if (bySpaceKey)
+        if (bySpaceKey) {
             QTest::keyClick(check, Qt::Key_Space);
-        else
+        } else if (by == QLatin1String("mouse")) {
             QTest::mouseClick(check, Qt::LeftButton);
+        } else {
+            // What a screen reader or switch access does through AT-SPI.
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(check);
+            QVERIFY(accessible && accessible->actionInterface());
+            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
         QVERIFY(!check->isChecked());
         QCOMPARE(f.platform.openedUrls.size(), press);
     }
@@ -583,6 +598,37 @@ void tst_frmNagScreen2::altNSubmits()
     // Both e-mail boxes still at their placeholders.
     QTRY_COMPARE(f.platform.messageTexts(), QStringList{QStringLiteral("Please Enter Proper Email Address")});
     QVERIFY(f.platform.exitStatuses.isEmpty());
+}
+
+// With two screens, the exit window takes the place of the main window on
+// its screen, not the primary one. (Run with two screens by CTest, see
+// CMakeLists.txt.)
+void tst_frmNagScreen2::opensOnTheMainWindowsScreen()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("needs a second screen");
+    for (QScreen* screen : screens) {
+        FakePlatform platform;
+        auto* main = new frmMain;
+        main->setScreen(screen);
+        main->move(screen->availableGeometry().topLeft() + QPoint(40, 40));
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(main->screen(), screen);
+
+        ExitSequence::MainWindowUnload(*main);
+        delete main;
+        std::unique_ptr<frmNagScreen2> nag(Forms::find<frmNagScreen2>());
+        QVERIFY(nag);
+        QVERIFY(QTest::qWaitForWindowExposed(nag.get()));
+        QCOMPARE(nag->screen(), screen);
+        const QPoint offCentre = nag->frameGeometry().center() - screen->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1: %2,%3 off the centre")
+                                                                   .arg(screen->name())
+                                                                   .arg(offCentre.x())
+                                                                   .arg(offCentre.y())));
+    }
 }
 
 void tst_frmNagScreen2::staysOnTopWithoutTakingActivation()

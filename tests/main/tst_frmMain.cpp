@@ -150,8 +150,15 @@ void tst_frmMain::windowFrame()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 
-    // Centred on the screen at its first showing.
-    const QPoint screenCentre = m_form->screen()->availableGeometry().center();
+    // Centred on the screen at its first showing, in each direction where it
+    // fits; where it does not (a small screen at a large scale), from the
+    // screen's top-left corner, so that its title bar is on the screen.
+    const QRect available = m_form->screen()->availableGeometry();
+    const QRect frame = m_form->frameGeometry();
+    const QPoint screenCentre(frame.width() <= available.width() ? available.center().x()
+                                                                  : available.left() + frame.width() / 2,
+                              frame.height() <= available.height() ? available.center().y()
+                                                                    : available.top() + frame.height() / 2);
     QVERIFY2((m_form->frameGeometry().center() - screenCentre).manhattanLength() <= 2,
              qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
                             .arg(m_form->frameGeometry().center().x())
@@ -293,15 +300,27 @@ void tst_frmMain::tabOrder()
     focusable.sort();
     QCOMPARE(focusable, QStringList({"TS", "cmdBack", "cmdProceed", "txtNameFirst", "txtNameLast"}));
 
+    // The designed order, across both pages.
+    QStringList order;
+    for (QWidget* widget = box("txtNameFirst"); order.size() < 5; widget = widget->nextInFocusChain()) {
+        if (focusable.contains(widget->objectName()))
+            order.append(widget->objectName());
+    }
+    QCOMPARE(order, QStringList({"txtNameFirst", "txtNameLast", "cmdProceed", "TS", "cmdBack"}));
+
+    // Tab visits it on the page in front only, the covered page's controls
+    // are passed over.
     QStringList visited;
-    for (int step = 0; step < 5; ++step) {
+    for (int step = 0; step < 4; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, QStringList({"txtNameLast", "cmdProceed", "TS", "cmdBack", "txtNameFirst"}));
+    QCOMPARE(visited, QStringList({"txtNameLast", "cmdProceed", "txtNameFirst", "txtNameLast"}));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdBack"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNameFirst"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdProceed"));
     QVERIFY(m_platform->messages.isEmpty());
 }
 
@@ -365,16 +384,26 @@ void tst_frmMain::accessKeys()
     QTRY_VERIFY(inFront(control("fraResult"), control("fraMain")));
     QCOMPARE(control<QLabel>("lblResult_0")->text(), QStringLiteral("11"));
 
-    // Alt+D belongs to two captions; every press goes to "&Do It Once Again",
-    // never to the Donate entry.
-    for (int press = 1; press <= 3; ++press) {
-        first->setText(QStringLiteral("Charlie"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
-        QTRY_COMPARE(backClicks.count(), press);
-        QCOMPARE(first->text(), QString());
-        QVERIFY(inFront(control("fraMain"), control("fraResult")));
-    }
+    // Alt+D belongs to two captions and goes to the one in front: on the
+    // result page "&Do It Once Again", on the input page, where that button
+    // is covered, the Donate command, which leaves the typed names alone.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(backClicks.count(), 1);
+    QCOMPARE(first->text(), QString());
+    QVERIFY(inFront(control("fraMain"), control("fraResult")));
     QVERIFY(m_platform->openedUrls.isEmpty());
+    first->setText(QStringLiteral("Charlie"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(m_platform->openedUrls.size(), 1);
+    QTest::qWait(150); // longer than a button's animated click
+    QCOMPARE(backClicks.count(), 1);
+    QCOMPARE(first->text(), QStringLiteral("Charlie"));
+    QVERIFY(inFront(control("fraMain"), control("fraResult")));
+    const QList<QUrl> donated = m_platform->openedUrls;
+    m_platform->openedUrls.clear();
+    modHelp::OpenDonatePage();
+    QCOMPARE(donated, m_platform->openedUrls);
+    m_platform->openedUrls.clear();
     QVERIFY(m_platform->messages.isEmpty());
 
     // Alt+H opens the Help menu, whose O starts the online help.
@@ -662,14 +691,14 @@ void tst_frmMain::reading()
         QCOMPARE(label->size(), label->sizeHint());
     }
 
-    // The result page opens on tab 1; the boxes keep their text and the
-    // focus stays where it was.
+    // The result page opens on tab 1; the boxes keep their text, and the
+    // focus leaves the covered input page for the tab strip.
     QVERIFY(inFront(control("fraResult"), control("fraMain")));
     QCOMPARE(control<TabStrip>("TS")->selectedItem(), 1);
     QVERIFY(inFront(control("fraInterpretation1"), control("fraInterpretation2")));
     QCOMPARE(firstBox->text(), first);
     QCOMPARE(lastBox->text(), last);
-    QCOMPARE(QApplication::focusWidget(), proceed);
+    QCOMPARE(QApplication::focusWidget(), control("TS"));
 }
 
 void tst_frmMain::tabsAndWayBack()

@@ -127,7 +127,7 @@ void tst_frmMainResultPage::resultTextsSelectableWithoutTakingTheFocus()
 {
     read(QStringLiteral("Charlie"), QStringLiteral("Max"));
     QWidget* focus = QApplication::focusWidget();
-    QCOMPARE(focus, m_form->cmdProceed);
+    QCOMPARE(focus, m_form->TS);
 
     for (int i = 0; i < 6; ++i) {
         QLabel* result = m_form->lblResult[std::size_t(i)];
@@ -265,6 +265,12 @@ void tst_frmMainResultPage::workingOnTheNumbers_data()
         << "O 6 + B 2 + R 9 + I 9 + E 5 + N 5 = 36, 3 + 6 = 9.\nNot counted: ', -, 2";
     QTest::newRow("no letter") << "Rex" << "123" << "R 9 + E 5 + X 6 = 20, 2 + 0 = 2."
                                << "No letter from A to Z counts, so the number is 0.\nNot counted: 1, 2, 3";
+    QTest::newRow("51 letters; a dozen kinds of other characters and more")
+        << QString(51, QLatin1Char('b')) << QStringLiteral("Max0123456789.,;:!?")
+        << "B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + B 2 + "
+           "B 2 + B 2 + B 2 + B 2 + 31 more letters = 102, 1 + 0 + 2 = 3."
+        << "M 4 + A 1 + X 6 = 11, 1 + 1 = 2.\n"
+           "Not counted: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, ., comma, and 4 more";
 }
 
 // Each number tells, as its tooltip and to screen readers, how it was made;
@@ -281,10 +287,19 @@ void tst_frmMainResultPage::workingOnTheNumbers()
     QTest::mouseClick(m_form->cmdBack, Qt::LeftButton);
     read(first, last);
 
-    QCOMPARE(label("lblResult_0")->toolTip(), firstWorking);
     QCOMPARE(label("lblResult_0")->accessibleDescription(), firstWorking);
-    QCOMPARE(label("lblResult_3")->toolTip(), lastWorking);
     QCOMPARE(label("lblResult_3")->accessibleDescription(), lastWorking);
+    // The tooltip says the same in lines short enough to read at a glance.
+    const std::pair<const char*, QString> tips[] = {{"lblResult_0", firstWorking}, {"lblResult_3", lastWorking}};
+    for (const auto& [name, working] : tips) {
+        const QString tip = label(name)->toolTip();
+        QCOMPARE(QString(tip).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 QString(working).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        const QStringList lines = tip.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() <= 8, qPrintable(tip));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 60, qPrintable(line));
+    }
     // The numbers and their names stay as they were.
     QCOMPARE(label("lblResult_0")->accessibleName(), QStringLiteral("First name number"));
     QCOMPARE(label("lblResult_3")->accessibleName(), QStringLiteral("Surname number"));
