@@ -46,8 +46,13 @@ QJsonObject workingJson(const ReadingReport::NameReading& reading)
     QJsonArray digitSums;
     for (std::int16_t sum : reading.steps.digitSums)
         digitSums.append(int(sum));
+    // The lists hold the first letters and kinds of other character; the
+    // counts say how many there are in all, however long the name.
     return QJsonObject{{QStringLiteral("letters"), letters},
+                       {QStringLiteral("letterCount"), qint64(reading.steps.letterCount)},
+                       {QStringLiteral("lettersLeftOut"), qint64(reading.steps.leftOutCount)},
                        {QStringLiteral("notCounted"), notCounted},
+                       {QStringLiteral("notCountedKinds"), qint64(reading.steps.ignoredKinds)},
                        {QStringLiteral("letterTotal"), int(reading.steps.letterTotal)},
                        {QStringLiteral("digitSums"), digitSums},
                        {QStringLiteral("masterNumber"), reading.steps.masterNumber},

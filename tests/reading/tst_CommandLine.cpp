@@ -189,12 +189,18 @@ void tst_CommandLine::json_data()
     QTest::addColumn<int>("letterTotal");
     QTest::addColumn<QList<int>>("digitSums");
     QTest::addColumn<bool>("masterNumber");
+    QTest::addColumn<int>("letterCount"); // every letter, also those the list leaves out
 
-    QTest::newRow("Charlie Max") << "Charlie" << "Max" << "M4 A1 X6" << QStringList() << 11 << QList<int>{2} << false;
+    QTest::newRow("Charlie Max") << "Charlie" << "Max" << "M4 A1 X6" << QStringList() << 11 << QList<int>{2} << false
+                                 << 3;
     QTest::newRow("a master number") << "Rex" << "  Charlie " << "C3 H8 A1 R9 L3 I9 E5" << QStringList() << 38
-                                     << QList<int>{11} << true;
+                                     << QList<int>{11} << true << 7;
     QTest::newRow("no letters") << "Zo\u00eb" << "1 2-3" << "" << QStringList{"1", " ", "2", "-", "3"} << 0
-                                << QList<int>() << false;
+                                << QList<int>() << false << 0;
+    // The list holds the first 64 letters; the count tells of all 100.
+    QTest::newRow("a hundred letters") << "Rex" << QString(100, QLatin1Char('A'))
+                                       << QStringList(64, QStringLiteral("A1")).join(QLatin1Char(' ')) << QStringList()
+                                       << 100 << QList<int>{1} << false << 100;
 }
 
 // The JSON reading says what the window shows after the same request: the
@@ -209,6 +215,7 @@ void tst_CommandLine::json()
     QFETCH(int, letterTotal);
     QFETCH(QList<int>, digitSums);
     QFETCH(bool, masterNumber);
+    QFETCH(int, letterCount);
 
     const Run result = run({QStringLiteral("--reading"), QStringLiteral("--json"), first, last});
     QCOMPARE(result.exitCode, 0);
@@ -231,8 +238,10 @@ void tst_CommandLine::json()
         QCOMPARE(name.value(QStringLiteral("keywords")).toString(), window->lblResult[std::size_t(block * 3 + 1)]->text());
         QCOMPARE(name.value(QStringLiteral("interpretation")).toString(),
                  window->lblResult[std::size_t(block * 3 + 2)]->text());
+        // The tooltip wraps the working into short lines; the accessible
+        // description carries it as it is.
         QCOMPARE(name.value(QStringLiteral("working")).toObject().value(QStringLiteral("text")).toString(),
-                 number->toolTip());
+                 number->accessibleDescription());
     }
 
     const QJsonObject working =
@@ -245,6 +254,7 @@ void tst_CommandLine::json()
                             + QString::number(entry.value(QStringLiteral("value")).toInt()));
     }
     QCOMPARE(shownLetters.join(QLatin1Char(' ')), letters);
+    QCOMPARE(working.value(QStringLiteral("letterCount")).toInt(-1), letterCount);
     QStringList uncounted;
     for (const QJsonValue& character : working.value(QStringLiteral("notCounted")).toArray())
         uncounted.append(character.toString());
