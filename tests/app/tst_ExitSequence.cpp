@@ -9,6 +9,7 @@
 #include "platform/Forms.h"
 #include "platform/UnloadAllForms.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,5 +170,5 @@ void tst_ExitSequence::realProcessEnds()
     QVERIFY(QFile::exists(home.filePath(QStringLiteral(".config/rurudez/rurudez.ini"))));
 }
 
-QTEST_MAIN(tst_ExitSequence)
+RURUDEZ_TEST_MAIN(tst_ExitSequence)
 #include "tst_ExitSequence.moc"

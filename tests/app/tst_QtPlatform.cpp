@@ -2,6 +2,7 @@
 // [0, 1) for every generator value, and the settings file follows the XDG
 // folders and has no place without a home.
 #include "platform/QtPlatform.h"
+#include "TestMain.h"
 
 #include <QtTest>
 
@@ -84,5 +85,5 @@ void tst_QtPlatform::settingsFile()
     QCOMPARE(path, expected);
 }
 
-QTEST_GUILESS_MAIN(tst_QtPlatform)
+RURUDEZ_TEST_GUILESS_MAIN(tst_QtPlatform)
 #include "tst_QtPlatform.moc"

@@ -2,6 +2,7 @@
 // stands in for a running copy, and the helper's "start" mode runs the
 // program's own start-up.
 #include "app/SingleInstance.h"
+#include "TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -174,5 +175,5 @@ void tst_SingleInstance::lockGoesWithItsHolder()
     QVERIFY(second.isHeld());
 }
 
-QTEST_GUILESS_MAIN(tst_SingleInstance)
+RURUDEZ_TEST_GUILESS_MAIN(tst_SingleInstance)
 #include "tst_SingleInstance.moc"

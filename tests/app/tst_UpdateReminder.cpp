@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "FileHelpers.h"
 #include "platform/SettingsStore.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -241,5 +242,5 @@ void tst_UpdateReminder::fileHoldsTheEncodedEntry()
     QVERIFY(!raw.contains("2026"));
 }
 
-QTEST_MAIN(tst_UpdateReminder)
+RURUDEZ_TEST_MAIN(tst_UpdateReminder)
 #include "tst_UpdateReminder.moc"

@@ -12,6 +12,7 @@
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -375,5 +376,5 @@ void tst_Accessibility::referralThroughTheTree()
     QVERIFY(m_platform->messages.isEmpty());
 }
 
-QTEST_MAIN(tst_Accessibility)
+RURUDEZ_TEST_MAIN(tst_Accessibility)
 #include "tst_Accessibility.moc"

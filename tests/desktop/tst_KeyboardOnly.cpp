@@ -8,6 +8,7 @@
 #include "forms/frmNagScreen2.h"
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -236,5 +237,5 @@ void tst_KeyboardOnly::exitForm()
         QCOMPARE(status, 0);
 }
 
-QTEST_MAIN(tst_KeyboardOnly)
+RURUDEZ_TEST_MAIN(tst_KeyboardOnly)
 #include "tst_KeyboardOnly.moc"

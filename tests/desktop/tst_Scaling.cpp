@@ -11,6 +11,7 @@
 #include "forms/frmNagScreen2.h"
 #include "forms/TabStrip.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -281,5 +282,5 @@ void tst_Scaling::iconsAreDrawnForTheDensity()
     QCOMPARE(differingPixels(shown), 0);
 }
 
-QTEST_MAIN(tst_Scaling)
+RURUDEZ_TEST_MAIN(tst_Scaling)
 #include "tst_Scaling.moc"

@@ -1,4 +1,5 @@
 #include "engine/modPetNumerology.h"
+#include "TestMain.h"
 
 #include <QtTest>
 
@@ -278,5 +279,5 @@ void tst_modPetNumerology::workingListsIgnoredCharacters()
     QCOMPARE(int(working.nameNumber), 5);
 }
 
-QTEST_APPLESS_MAIN(tst_modPetNumerology)
+RURUDEZ_TEST_APPLESS_MAIN(tst_modPetNumerology)
 #include "tst_modPetNumerology.moc"

@@ -5,6 +5,7 @@
 #include "platform/TrimBlanks.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
+#include "TestMain.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -618,5 +619,5 @@ void tst_frmNagScreen2::messageBoxIsHiddenBelowTheFrame()
     QCOMPARE(f.form->txtMessage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
-QTEST_MAIN(tst_frmNagScreen2)
+RURUDEZ_TEST_MAIN(tst_frmNagScreen2)
 #include "tst_frmNagScreen2.moc"

@@ -5,6 +5,7 @@
 #include "forms/ResultLabel.h"
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -721,5 +722,5 @@ void tst_frmMain::tabsAndWayBack()
     QCOMPARE(hiddenControls(), QStringList());
 }
 
-QTEST_MAIN(tst_frmMain)
+RURUDEZ_TEST_MAIN(tst_frmMain)
 #include "tst_frmMain.moc"

@@ -7,6 +7,7 @@
 #include "forms/Twips.h"
 #include "UrlRecorder.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -433,5 +434,5 @@ void tst_frmAbout::pointingHandOnLinksOnly()
     QCOMPARE(WidgetHelpers::linkLabels(about), links);
 }
 
-QTEST_MAIN(tst_frmAbout)
+RURUDEZ_TEST_MAIN(tst_frmAbout)
 #include "tst_frmAbout.moc"

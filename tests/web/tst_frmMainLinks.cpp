@@ -8,6 +8,7 @@
 #include "forms/LinkLabel.h"
 #include "UrlRecorder.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -175,5 +176,5 @@ void tst_frmMainLinks::pointingHandOnLinkLabelsOnly()
     QCOMPARE(WidgetHelpers::linkLabels(window), links);
 }
 
-QTEST_MAIN(tst_frmMainLinks)
+RURUDEZ_TEST_MAIN(tst_frmMainLinks)
 #include "tst_frmMainLinks.moc"
