@@ -156,6 +156,7 @@ void tst_KeyboardOnly::aboutWindow()
     QTimer watch;
     watch.setInterval(10);
     int ticksWithWindow = 0;
+    bool stayedOpen = false;
     connect(&watch, &QTimer::timeout, this, [&] {
         auto* shown = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
         if (!shown || !shown->isVisible())
@@ -171,7 +172,11 @@ void tst_KeyboardOnly::aboutWindow()
         focusInAbout = focus ? focus->objectName() : QStringLiteral("nothing");
         QTest::keyClick(focus ? focus : shown, Qt::Key(closingKey));
         // Should the key not close it, the test fails instead of hanging.
-        QTimer::singleShot(1000, shown, &QDialog::reject);
+        QCoreApplication::sendPostedEvents();
+        if (shown->isVisible()) {
+            stayedOpen = true;
+            shown->reject();
+        }
     });
     watch.start();
 
@@ -182,6 +187,7 @@ void tst_KeyboardOnly::aboutWindow()
 
     QVERIFY2(!focusInAbout.isEmpty(), "the About window did not come up");
     QCOMPARE(focusInAbout, QStringLiteral("cmdOK"));
+    QVERIFY2(!stayedOpen, "the key did not close the About window");
     QVERIFY2(about.isNull(), "the About window is still there");
     // Giving the activation back is the window manager's part; the
     // offscreen platform used here has none.

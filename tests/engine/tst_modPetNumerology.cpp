@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include <chrono>
 #include <random>
 #include <string>
 
@@ -20,7 +19,7 @@ private slots:
     void reduction();
     void letterTotalStopsAtSixteenBits_data();
     void letterTotalStopsAtSixteenBits();
-    void hugeNameIsLinear();
+    void hugeNameCountsItsLettersOnly();
     void readings_data();
     void readings();
     void numbersWithoutReading_data();
@@ -148,7 +147,7 @@ void tst_modPetNumerology::letterTotalStopsAtSixteenBits()
     QCOMPARE(GetNameNumber(view), ReduceLetterTotal(std::int16_t(total)));
 }
 
-void tst_modPetNumerology::hugeNameIsLinear()
+void tst_modPetNumerology::hugeNameCountsItsLettersOnly()
 {
     // Ten megabytes of mostly non-letters with a few letters: no crash, and
     // the number is that of the letters alone.
@@ -156,11 +155,9 @@ void tst_modPetNumerology::hugeNameIsLinear()
     name[0] = 'M';
     name[name.size() / 2] = 'a';
     name.back() = 'x';
-    const auto start = std::chrono::steady_clock::now();
+    // How long it takes is bench_engine's business (mebibyteWithoutLetters);
+    // a walk that never ends runs into the test's time limit.
     QCOMPARE(GetNameNumber(name), std::int16_t(2));
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    // Generous: a quadratic walk would take hours, a linear one milliseconds.
-    QVERIFY(elapsed < std::chrono::seconds(5));
 }
 
 void tst_modPetNumerology::readings_data()
