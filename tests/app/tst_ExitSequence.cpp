@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -32,6 +33,26 @@ QList<QWidget*> visibleWindows()
     return windows;
 }
 
+// A window that writes its name down when it is asked to close.
+class ClosingWindow : public QWidget {
+public:
+    ClosingWindow(const QString& name, QStringList& closed)
+        : m_closed(closed)
+    {
+        setObjectName(name);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        m_closed.append(objectName());
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QStringList& m_closed;
+};
+
 } // namespace
 
 class tst_ExitSequence : public QObject {
@@ -43,6 +64,7 @@ private slots:
     void closingThenLeaving();
     void closingWhileProceedIsPressed();
     void unloadAllFormsWithNoWindow();
+    void unloadAllFormsClosesInLoadingOrder();
     void realProcessEnds_data();
     void realProcessEnds();
 };
@@ -129,6 +151,26 @@ void tst_ExitSequence::unloadAllFormsWithNoWindow()
 
     QCOMPARE(platform.exitStatuses, QList<int>{0});
     QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 0);
+}
+
+// Each loaded window is closed once, oldest first, and then the process ends.
+void tst_ExitSequence::unloadAllFormsClosesInLoadingOrder()
+{
+    FakePlatform platform;
+    QStringList closed;
+    ClosingWindow first(QStringLiteral("first"), closed);
+    ClosingWindow second(QStringLiteral("second"), closed);
+    ClosingWindow third(QStringLiteral("third"), closed);
+    for (QWidget* window : {static_cast<QWidget*>(&first), static_cast<QWidget*>(&second),
+                            static_cast<QWidget*>(&third)}) {
+        Forms::add(window);
+        window->show();
+    }
+
+    modHelp::UnloadAllForms();
+
+    QCOMPARE(closed, QStringList({"first", "second", "third"}));
+    QCOMPARE(platform.exitStatuses, QList<int>{0});
 }
 
 void tst_ExitSequence::realProcessEnds_data()

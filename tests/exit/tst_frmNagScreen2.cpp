@@ -8,10 +8,12 @@
 #include "TestMain.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -115,6 +117,7 @@ private slots:
     void leavingEndsTheProgram();
     void altNSubmits();
     void staysOnTopWithoutTakingActivation();
+    void centredOnTheScreen();
     void tabOrder();
     void messageBoxIsHiddenBelowTheFrame();
 };
@@ -587,6 +590,15 @@ void tst_frmNagScreen2::staysOnTopWithoutTakingActivation()
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     QCOMPARE(QApplication::focusWidget(), f.form->cmdClose);
+}
+
+// Centred on the screen as it is loaded, before it is shown.
+void tst_frmNagScreen2::centredOnTheScreen()
+{
+    Fixture f;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.contains(f.form->geometry()));
+    QCOMPARE(f.form->geometry().center(), screen.center());
 }
 
 void tst_frmNagScreen2::tabOrder()
