@@ -1,5 +1,6 @@
 // The three windows on screens of any pixel density. The same checks run at
-// QT_SCALE_FACTOR 1, 1.5 and 2 (see CMakeLists.txt): the windows keep their
+// QT_SCALE_FACTOR 1, 1.5 and 2 (see CMakeLists.txt; RURUDEZ_TEST_SCALE says
+// which factor the run must show): the windows keep their
 // size in logical pixels and scale as a whole, no caption is cut off, and
 // the icon is drawn from an image made for the density, not blown up.
 #include "engine/modPetNumerology.h"
@@ -136,7 +137,7 @@ void tst_Scaling::initTestCase()
 {
     FormStyle::registerFonts();
     m_platform = std::make_unique<FakePlatform>();
-    m_factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    m_factor = WidgetHelpers::expectedScale();
     QVERIFY(m_factor >= 1);
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), m_factor);
     qInfo("scale factor %g", m_factor);
