@@ -109,7 +109,7 @@ QStringList clippedCaptions(QWidget* window)
 
 QString name(int letterValue, int count)
 {
-    return QString(count, QLatin1Char('A' + letterValue - 1));
+    return QString(count, QLatin1Char(static_cast<char>('A' + letterValue - 1)));
 }
 
 } // namespace
