@@ -6,9 +6,10 @@
 #include "web/modTellAFriend.h"
 
 #include <QCoreApplication>
-#include <QUrlQuery>
+#include <QStringList>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -34,6 +35,46 @@ public:
     int messages = 0;
     QList<QUrl> opened;
 };
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1; // the encoder writes upper-case digits only
+}
+
+bool isUnreserved(char16_t u)
+{
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '.'
+        || u == '_' || u == '~';
+}
+
+// The bytes a percent-encoded value stands for; nothing when it holds
+// anything but unreserved characters and %XX.
+std::optional<QByteArray> percentDecoded(QStringView text)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('%')) {
+            if (i + 2 >= text.size())
+                return std::nullopt;
+            const int high = hexDigit(text[i + 1]);
+            const int low = hexDigit(text[i + 2]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            bytes.append(char(high * 16 + low));
+            i += 2;
+        } else if (isUnreserved(text[i].unicode())) {
+            bytes.append(char(text[i].unicode()));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
 
 } // namespace
 
@@ -63,16 +104,25 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const QUrl& address = platform.opened.first();
     if (address.scheme() != QLatin1String("https") || address.toString(QUrl::FullyEncoded) != modTellAFriend::strReferAddress)
         std::abort();
-    const QList<QPair<QString, QString>> items = QUrlQuery(address).queryItems(QUrl::FullyDecoded);
+    // The query is read back byte by byte, by hand: a decoder of its own
+    // (QUrlQuery's, for one) may put U+FFFD in place of a noncharacter such
+    // as U+7FFFF, although its UTF-8 bytes were sent exactly.
+    const QString& sent = modTellAFriend::strReferAddress;
+    const qsizetype question = sent.indexOf(QLatin1Char('?'));
+    if (question < 0 || sent.left(question) != modHelp::ReferAFriendScriptAddress())
+        std::abort();
+    const QStringList items = sent.mid(question + 1).split(QLatin1Char('&'));
     const QStringList expected = texts + QStringList{modHelp::ProductHomeAddress()};
     if (items.size() != 6)
         std::abort();
     for (int i = 0; i < 6; ++i) {
-        if (items[i].first != QStringLiteral("taf%1").arg(i + 1))
+        const QString key = QStringLiteral("taf%1=").arg(i + 1);
+        if (!items[i].startsWith(key))
             std::abort();
         // QString::fromUtf8 already replaced invalid sequences, so the typed
-        // text is exactly what must come back.
-        if (items[i].second != expected[i])
+        // text's UTF-8 is exactly what must come back.
+        const std::optional<QByteArray> value = percentDecoded(QStringView(items[i]).mid(key.size()));
+        if (!value || *value != expected[i].toUtf8())
             std::abort();
     }
     return 0;

@@ -2,6 +2,7 @@
 
 #include "forms/FormAccessibility.h"
 #include "forms/FormButton.h"
+#include "forms/FormControls.h"
 #include "forms/FormStyle.h"
 #include "forms/LinkLabel.h"
 #include "forms/Placement.h"
@@ -22,25 +23,23 @@
 
 namespace {
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& color)
+using FormControls::Fill;
+using FormControls::Sizing;
+
+// A transparent label on the window, lettered and coloured as designed.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, const QColor& color,
+                  Sizing sizing = Sizing::AutoSize, const QRect& geometry = QRect())
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(font);
-    FormStyle::setTextColor(label, color);
-    return label;
+    return FormControls::newLabel(parent, QLatin1String(name), text, geometry, color, font, Fill::Transparent,
+                                  sizing);
 }
 
+// A link in lilac underlined Verdana, sized to its one-line text.
 LinkLabel* makeLink(QWidget* parent, const char* name, const QString& text)
 {
     auto* label = new LinkLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    label->setFont(FormStyle::verdana(8.25, false, true));
-    FormStyle::setTextColor(label, FormStyle::headingLilac());
+    FormControls::setUpLabel(label, QLatin1String(name), text, QRect(), FormStyle::headingLilac(),
+                             FormStyle::verdana(8.25, false, true), Fill::Transparent, Sizing::AutoSize);
     return label;
 }
 
@@ -77,10 +76,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     Label1 = makeLabel(this, "Label1",
                        tr("Rurudez lets you know about your pet's inherent characteristics based on numerology."),
-                       FormStyle::verdana(8.25), FormStyle::cyan());
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(Twips::rect(750, 390, 4665, 615));
+                       FormStyle::verdana(8.25), FormStyle::cyan(), Sizing::Wrap, Twips::rect(750, 390, 4665, 615));
 
     lblHomePage = makeLink(this, "lblHomePage", tr("Click here to visit ") + modHelp::ForumHomeAddress());
     placeAutoSized(lblHomePage, 1365, 1005);
@@ -88,10 +84,7 @@ frmAbout::frmAbout(QWidget* parent)
     Label3 = makeLabel(this, "Label3",
                        tr("Home Business Opportunity. Start your own Internet business and make money online. "
                           "Get this software fully branded for your website."),
-                       FormStyle::verdana(8.25, true), FormStyle::cyan());
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setGeometry(Twips::rect(90, 1440, 5325, 615));
+                       FormStyle::verdana(8.25, true), FormStyle::cyan(), Sizing::Wrap, Twips::rect(90, 1440, 5325, 615));
 
     lblCoBrand = makeLink(this, "lblCoBrand", tr("Click here for more details"));
     placeAutoSized(lblCoBrand, 3120, 2055);

@@ -2,6 +2,7 @@
 
 #include "forms/FormAccessibility.h"
 #include "forms/FormButton.h"
+#include "forms/FormControls.h"
 #include "forms/FormStyle.h"
 #include "forms/LinkLabel.h"
 #include "forms/Placement.h"
@@ -28,9 +29,10 @@
 #include <QShowEvent>
 
 
-namespace {
+using modTellAFriend::Field;
+using modTellAFriend::Placeholder;
 
-const QString kMessageStart = QStringLiteral("Your Message\r\n");
+namespace {
 
 QLineEdit* newTextBox(QWidget* parent, const char* name, const QString& text, const QRect& geometry)
 {
@@ -141,19 +143,14 @@ void frmNagScreen2::createControls()
     Label1->move(Twips::point(1080, 240));
     Label1->adjustSize();
 
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Twips::rect(120, 840, 6975, 1095));
-    Label2->setFont(FormStyle::verdana(9.75, true));
-    FormStyle::setTextColor(Label2, Qt::black);
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The caption the window is designed with, until Form_Load draws one.
-    Label2->setText(AppealText(1));
+    Label2 = FormControls::newLabel(this, QStringLiteral("Label2"), AppealText(1), Twips::rect(120, 840, 6975, 1095),
+                                    Qt::black, FormStyle::verdana(9.75, true), FormControls::Fill::Transparent,
+                                    FormControls::Sizing::Wrap);
 
     Frame2 = newNavyFrame(this, "Frame2", tr("Refer A Friend"), Twips::rect(120, 3240, 7065, 1455));
 
-    txtName = newTextBox(Frame2, "txtName", QStringLiteral("Your Name"), Twips::rect(85, 360, 3375, 285));
+    txtName = newTextBox(Frame2, "txtName", Placeholder(Field::Name), Twips::rect(85, 360, 3375, 285));
 
     cmdSubmit = new FormButton(tr("Refer A Friend &Now"), Frame2);
     cmdSubmit->setObjectName(QStringLiteral("cmdSubmit"));
@@ -162,10 +159,10 @@ void frmNagScreen2::createControls()
     cmdSubmit->setAccessibleName(tr("Refer A Friend Now"));
     connect(cmdSubmit, &QPushButton::clicked, this, &frmNagScreen2::cmdSubmit_Click);
 
-    txtEmail = newTextBox(Frame2, "txtEmail", QStringLiteral("Your Email Address"), Twips::rect(3600, 360, 3375, 285));
-    txtFriendEmail = newTextBox(Frame2, "txtFriendEmail", QStringLiteral("Friend's Email Address"),
+    txtEmail = newTextBox(Frame2, "txtEmail", Placeholder(Field::Email), Twips::rect(3600, 360, 3375, 285));
+    txtFriendEmail = newTextBox(Frame2, "txtFriendEmail", Placeholder(Field::FriendEmail),
                                 Twips::rect(3600, 720, 3375, 285));
-    txtFriendName = newTextBox(Frame2, "txtFriendName", QStringLiteral("Friend's Name"),
+    txtFriendName = newTextBox(Frame2, "txtFriendName", Placeholder(Field::FriendName),
                                Twips::rect(85, 720, 3375, 285));
 
     // Below the frame's bottom edge: clipped by the frame, never seen.
@@ -178,7 +175,8 @@ void frmNagScreen2::createControls()
     // Tab moves on, as in the other boxes; otherwise the focus would be
     // trapped in a box the user cannot see.
     txtMessage->setTabChangesFocus(true);
-    txtMessage->setPlainText(kMessageStart);
+    // The message box opens on its placeholder and a line break.
+    txtMessage->setPlainText(Placeholder(Field::Message) + QStringLiteral("\r\n"));
 
     // A box's text is its value and may be anything the user typed; its
     // name is what the field is for, the same words as its placeholder.
@@ -189,26 +187,21 @@ void frmNagScreen2::createControls()
 
     Frame6 = newNavyFrame(this, "Frame6", tr("Download Vizirureraze"), Twips::rect(7320, 120, 3735, 4575));
 
-    Label3 = new QLabel(Frame6);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::rect(120, 360, 3495, 3855));
-    Label3->setFont(FormStyle::verdana(9));
-    FormStyle::setTextColor(Label3, Qt::white);
-    Label3->setWordWrap(true);
-    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label3->setText(tr("Enjoyed Rurudez? Then try our other programs as well!\n\n"
-                       "Vizirureraze started with a single program and has grown into a large collection "
-                       "covering astrology, psychic topics, tarot, numerology and the occult.\n\n"
-                       "Every program of the suite is simple, fun and informative. Try them today and "
-                       "share the experience with your friends and family."));
+    Label3 = FormControls::newLabel(
+        Frame6, QStringLiteral("Label3"),
+        tr("Enjoyed Rurudez? Then try our other programs as well!\n\n"
+           "Vizirureraze started with a single program and has grown into a large collection "
+           "covering astrology, psychic topics, tarot, numerology and the occult.\n\n"
+           "Every program of the suite is simple, fun and informative. Try them today and "
+           "share the experience with your friends and family."),
+        Twips::rect(120, 360, 3495, 3855), Qt::white, FormStyle::verdana(9), FormControls::Fill::Transparent,
+        FormControls::Sizing::Wrap);
 
     lblGoToHome = new LinkLabel(Frame6);
-    lblGoToHome->setObjectName(QStringLiteral("lblGoToHome"));
-    lblGoToHome->setText(tr("Click Here To Visit Vizirureraze"));
-    lblGoToHome->setFont(FormStyle::verdana(9, true, true));
-    FormStyle::setTextColor(lblGoToHome, FormStyle::yellow());
-    lblGoToHome->move(Twips::point(75, 4250));
-    lblGoToHome->adjustSize();
+    FormControls::setUpLabel(lblGoToHome, QStringLiteral("lblGoToHome"), tr("Click Here To Visit Vizirureraze"),
+                             QRect(Twips::point(75, 4250), QSize()), FormStyle::yellow(),
+                             FormStyle::verdana(9, true, true), FormControls::Fill::Transparent,
+                             FormControls::Sizing::AutoSize);
     connect(lblGoToHome, &LinkLabel::clicked, this, &frmNagScreen2::lblGoToHome_Click);
 
     txtEmail->installEventFilter(this);
@@ -336,14 +329,14 @@ void frmNagScreen2::closeEvent(QCloseEvent* event)
 QString frmNagScreen2::placeholderOf(QWidget* box) const
 {
     if (box == txtName)
-        return QStringLiteral("Your Name");
+        return Placeholder(Field::Name);
     if (box == txtEmail)
-        return QStringLiteral("Your Email Address");
+        return Placeholder(Field::Email);
     if (box == txtFriendName)
-        return QStringLiteral("Friend's Name");
+        return Placeholder(Field::FriendName);
     if (box == txtFriendEmail)
-        return QStringLiteral("Friend's Email Address");
-    return QStringLiteral("Your Message");
+        return Placeholder(Field::FriendEmail);
+    return Placeholder(Field::Message);
 }
 
 QString frmNagScreen2::boxText(QWidget* box) const

@@ -15,6 +15,23 @@ QString strReferFriendName;
 QString strReferFriendEmail;
 QString strReferAddress;
 
+QString Placeholder(Field field)
+{
+    switch (field) {
+    case Field::Name:
+        return QStringLiteral("Your Name");
+    case Field::Email:
+        return QStringLiteral("Your Email Address");
+    case Field::Message:
+        return QStringLiteral("Your Message");
+    case Field::FriendName:
+        return QStringLiteral("Friend's Name");
+    case Field::FriendEmail:
+        return QStringLiteral("Friend's Email Address");
+    }
+    return QString();
+}
+
 namespace {
 
 // True when a value was left empty or at its field's placeholder.
@@ -41,12 +58,11 @@ void SendReferral(QWidget* owner)
         QString message;
     };
     const Check checks[] = {
-        {strReferName, QStringLiteral("Your Name"), QStringLiteral("Please Enter Your Name")},
-        {strReferEmail, QStringLiteral("Your Email Address"), QStringLiteral("Please Enter Your Email")},
-        {strReferMessage, QStringLiteral("Your Message"), QStringLiteral("Please Enter Your Message")},
-        {strReferFriendName, QStringLiteral("Friend's Name"), QStringLiteral("Please Enter Your Friend's Name")},
-        {strReferFriendEmail, QStringLiteral("Friend's Email Address"),
-         QStringLiteral("Please Enter Your Friend's Email")},
+        {strReferName, Placeholder(Field::Name), QStringLiteral("Please Enter Your Name")},
+        {strReferEmail, Placeholder(Field::Email), QStringLiteral("Please Enter Your Email")},
+        {strReferMessage, Placeholder(Field::Message), QStringLiteral("Please Enter Your Message")},
+        {strReferFriendName, Placeholder(Field::FriendName), QStringLiteral("Please Enter Your Friend's Name")},
+        {strReferFriendEmail, Placeholder(Field::FriendEmail), QStringLiteral("Please Enter Your Friend's Email")},
     };
     for (const Check& check : checks) {
         if (isMissing(check.value, check.placeholder)) {

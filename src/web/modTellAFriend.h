@@ -13,6 +13,14 @@ class QWidget;
 
 namespace modTellAFriend {
 
+// The five fields of the exit window's form, in the order they are checked
+// and sent (taf1 to taf5).
+enum class Field { Name, Email, Message, FriendName, FriendEmail };
+
+// What a field's box shows until the user types into it: the words that
+// name the field, also its accessible name. The one place they are spelled.
+QString Placeholder(Field field);
+
 // Texts of the exit window's form, blanks removed at both ends; a field
 // still showing its placeholder holds the placeholder.
 extern QString strReferName;

@@ -9,9 +9,11 @@
 #include "platform/Forms.h"
 #include "platform/UnloadAllForms.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -31,6 +33,26 @@ QList<QWidget*> visibleWindows()
     return windows;
 }
 
+// A window that writes its name down when it is asked to close.
+class ClosingWindow : public QWidget {
+public:
+    ClosingWindow(const QString& name, QStringList& closed)
+        : m_closed(closed)
+    {
+        setObjectName(name);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        m_closed.append(objectName());
+        QWidget::closeEvent(event);
+    }
+
+private:
+    QStringList& m_closed;
+};
+
 } // namespace
 
 class tst_ExitSequence : public QObject {
@@ -42,6 +64,7 @@ private slots:
     void closingThenLeaving();
     void closingWhileProceedIsPressed();
     void unloadAllFormsWithNoWindow();
+    void unloadAllFormsClosesInLoadingOrder();
     void realProcessEnds_data();
     void realProcessEnds();
 };
@@ -130,6 +153,26 @@ void tst_ExitSequence::unloadAllFormsWithNoWindow()
     QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 0);
 }
 
+// Each loaded window is closed once, oldest first, and then the process ends.
+void tst_ExitSequence::unloadAllFormsClosesInLoadingOrder()
+{
+    FakePlatform platform;
+    QStringList closed;
+    ClosingWindow first(QStringLiteral("first"), closed);
+    ClosingWindow second(QStringLiteral("second"), closed);
+    ClosingWindow third(QStringLiteral("third"), closed);
+    for (QWidget* window : {static_cast<QWidget*>(&first), static_cast<QWidget*>(&second),
+                            static_cast<QWidget*>(&third)}) {
+        Forms::add(window);
+        window->show();
+    }
+
+    modHelp::UnloadAllForms();
+
+    QCOMPARE(closed, QStringList({"first", "second", "third"}));
+    QCOMPARE(platform.exitStatuses, QList<int>{0});
+}
+
 void tst_ExitSequence::realProcessEnds_data()
 {
     QTest::addColumn<QString>("closeWay");
@@ -169,5 +212,5 @@ void tst_ExitSequence::realProcessEnds()
     QVERIFY(QFile::exists(home.filePath(QStringLiteral(".config/rurudez/rurudez.ini"))));
 }
 
-QTEST_MAIN(tst_ExitSequence)
+RURUDEZ_TEST_MAIN(tst_ExitSequence)
 #include "tst_ExitSequence.moc"

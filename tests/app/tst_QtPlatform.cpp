@@ -1,15 +1,22 @@
-// The real platform's own arithmetic and paths: the random numbers stay in
-// [0, 1) for every generator value, and the settings file follows the XDG
-// folders and has no place without a home. And its browser launcher, run in
-// a process of its own on an X server: whatever becomes of an address, the
-// address is never printed.
+// The real platform's own arithmetic, paths and message boxes: the random
+// numbers stay in [0, 1) for every generator value, the settings file
+// follows the XDG folders and has no place without a home, and a real
+// Yes/No box answers Yes to Enter and No to Escape. And its browser
+// launcher, run in a process of its own on an X server: whatever becomes of
+// an address, the address is never printed.
 #include "platform/QtPlatform.h"
+#include "TestMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -65,6 +72,8 @@ private slots:
     void settingsFile();
     void addressIsNeverPrinted_data();
     void addressIsNeverPrinted();
+    void yesNoBoxKeys_data();
+    void yesNoBoxKeys();
 };
 
 void tst_QtPlatform::unitFloat_data()
@@ -208,5 +217,54 @@ void tst_QtPlatform::addressIsNeverPrinted()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_QtPlatform)
+void tst_QtPlatform::yesNoBoxKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Return: Yes, the default") << int(Qt::Key_Return) << int(Platform::MessageAnswer::Yes);
+    QTest::newRow("keypad Enter: Yes") << int(Qt::Key_Enter) << int(Platform::MessageAnswer::Yes);
+    QTest::newRow("Escape: No") << int(Qt::Key_Escape) << int(Platform::MessageAnswer::No);
+}
+
+// A real QMessageBox, answered from the keyboard once it is up.
+void tst_QtPlatform::yesNoBoxKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, answer);
+
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+    QStringList shown;
+    bool rescued = false;
+    QTimer user;
+    user.setInterval(10);
+    connect(&user, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        user.stop();
+        shown = QStringList{box->windowTitle(), box->text()};
+        defaultButton = box->standardButton(box->defaultButton());
+        escapeButton = box->standardButton(box->escapeButton());
+        QTest::keyClick(box, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        // Should the key leave the box open, the test fails instead of hanging.
+        QTimer::singleShot(5000, box, [&rescued, box] {
+            rescued = true;
+            box->done(QMessageBox::Cancel);
+        });
+    });
+    user.start();
+
+    QtPlatform platform;
+    const Platform::MessageAnswer chosen = platform.showMessage(
+        nullptr, QStringLiteral("Check now?"), Platform::MessageIcon::Information, Platform::MessageButtons::YesNo);
+
+    QVERIFY2(!rescued, "the key did not close the box");
+    QCOMPARE(shown, QStringList({"Rurudez", "Check now?"}));
+    QCOMPARE(int(chosen), answer);
+    QCOMPARE(defaultButton, QMessageBox::Yes);
+    QCOMPARE(escapeButton, QMessageBox::No);
+}
+
+RURUDEZ_TEST_MAIN(tst_QtPlatform)
 #include "tst_QtPlatform.moc"

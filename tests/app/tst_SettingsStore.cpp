@@ -1,5 +1,6 @@
 // The settings store after runs that were killed while they wrote it: the
 // next start reads and writes its settings at once and finds a valid file.
+#include "TestMain.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
 #include "platform/SettingsStore.h"
@@ -124,5 +125,5 @@ void tst_SettingsStore::killedAtManyMomentsOfAWrite()
     qInfo("%d of %d kills left a lock file behind", killedWithLockBehind, kKills);
 }
 
-QTEST_GUILESS_MAIN(tst_SettingsStore)
+RURUDEZ_TEST_GUILESS_MAIN(tst_SettingsStore)
 #include "tst_SettingsStore.moc"

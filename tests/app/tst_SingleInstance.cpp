@@ -3,6 +3,7 @@
 // program's own start-up.
 #include "app/SingleInstance.h"
 #include "FileHelpers.h"
+#include "TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -290,5 +291,5 @@ void tst_SingleInstance::lockNamingTheStarterItself()
     QVERIFY(!QFileInfo::exists(path));
 }
 
-QTEST_GUILESS_MAIN(tst_SingleInstance)
+RURUDEZ_TEST_GUILESS_MAIN(tst_SingleInstance)
 #include "tst_SingleInstance.moc"

@@ -11,6 +11,7 @@
 #include "platform/Forms.h"
 #include "platform/SettingsStore.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -213,5 +214,5 @@ void tst_StartApplication::unusableStoreDoesNotStopStartUp()
     QVERIFY(window->isVisible());
 }
 
-QTEST_MAIN(tst_StartApplication)
+RURUDEZ_TEST_MAIN(tst_StartApplication)
 #include "tst_StartApplication.moc"

@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "FileHelpers.h"
 #include "platform/SettingsStore.h"
+#include "TestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +57,8 @@ private slots:
     void storeThatCannotBeUsed_data();
     void storeThatCannotBeUsed();
     void fileHoldsTheEncodedEntry();
+    void writeSettingSaysWhetherTheValueIsOnDisk_data();
+    void writeSettingSaysWhetherTheValueIsOnDisk();
 };
 
 void tst_UpdateReminder::reminder_data()
@@ -241,5 +244,46 @@ void tst_UpdateReminder::fileHoldsTheEncodedEntry()
     QVERIFY(!raw.contains("2026"));
 }
 
-QTEST_MAIN(tst_UpdateReminder)
+void tst_UpdateReminder::writeSettingSaysWhetherTheValueIsOnDisk_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a fresh folder") << "" << true;
+    QTest::newRow("an existing file") << "existing" << true;
+    QTest::newRow("a file where the folder should be") << "blocked folder" << false;
+    QTest::newRow("a folder where the file should be") << "folder as file" << false;
+    QTest::newRow("no settings path") << "no path" << false;
+}
+
+// True only when the value is on disk the moment WriteSetting returns, as
+// another reader of the file sees it.
+void tst_UpdateReminder::writeSettingSaysWhetherTheValueIsOnDisk()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, written);
+
+    FakePlatform platform;
+    const QString folder = QFileInfo(platform.settingsPath).absolutePath();
+    if (setup == QLatin1String("existing"))
+        QVERIFY(FileHelpers::writeFile(platform.settingsPath, "[Other]\nkey=value\n"));
+    else if (setup == QLatin1String("blocked folder"))
+        QVERIFY(FileHelpers::writeFile(folder, "not a folder"));
+    else if (setup == QLatin1String("folder as file"))
+        QVERIFY(QDir().mkpath(platform.settingsPath));
+    else if (setup == QLatin1String("no path"))
+        platform.settingsPath.clear();
+
+    QCOMPARE(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("2026")),
+             written);
+
+    if (written) {
+        QSettings file(platform.settingsPath, QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("Settings/") + fromCodes({153, 202, 199, 182, 201, 190, 196, 195})),
+                 QVariant(fromCodes({135, 133, 135, 139})));
+        if (setup == QLatin1String("existing"))
+            QCOMPARE(file.value(QStringLiteral("Other/key")), QVariant(QStringLiteral("value")));
+    }
+}
+
+RURUDEZ_TEST_MAIN(tst_UpdateReminder)
 #include "tst_UpdateReminder.moc"

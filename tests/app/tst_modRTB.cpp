@@ -2,6 +2,7 @@
 // that would leave 0..255 are dropped, characters outside Latin-1 count as
 // "?" first.
 #include "platform/modRTB.h"
+#include "TestMain.h"
 
 #include <QtTest>
 
@@ -90,5 +91,5 @@ void tst_modRTB::decode()
     QCOMPARE(DecodeSetting(text), expected);
 }
 
-QTEST_APPLESS_MAIN(tst_modRTB)
+RURUDEZ_TEST_APPLESS_MAIN(tst_modRTB)
 #include "tst_modRTB.moc"

@@ -11,7 +11,9 @@
 #include "forms/frmNagScreen2.h"
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"
+#include "web/modTellAFriend.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,6 +29,8 @@
 #include <memory>
 
 namespace {
+
+using modTellAFriend::Field;
 
 QAccessibleInterface* accessible(QObject* object)
 {
@@ -143,11 +147,11 @@ void tst_Accessibility::namesAndRoles_data()
     row("frmNagScreen2", "cmdClose", "Exit", R::Button);
     row("frmNagScreen2", "Check1", "Click Here To Visit " + forum() + " Now", R::CheckBox);
     row("frmNagScreen2", "Picture1", "Rurudez icon", R::Graphic);
-    row("frmNagScreen2", "txtName", "Your Name", R::EditableText);
-    row("frmNagScreen2", "txtEmail", "Your Email Address", R::EditableText);
-    row("frmNagScreen2", "txtFriendEmail", "Friend's Email Address", R::EditableText);
-    row("frmNagScreen2", "txtFriendName", "Friend's Name", R::EditableText);
-    row("frmNagScreen2", "txtMessage", "Your Message", R::EditableText);
+    row("frmNagScreen2", "txtName", modTellAFriend::Placeholder(Field::Name), R::EditableText);
+    row("frmNagScreen2", "txtEmail", modTellAFriend::Placeholder(Field::Email), R::EditableText);
+    row("frmNagScreen2", "txtFriendEmail", modTellAFriend::Placeholder(Field::FriendEmail), R::EditableText);
+    row("frmNagScreen2", "txtFriendName", modTellAFriend::Placeholder(Field::FriendName), R::EditableText);
+    row("frmNagScreen2", "txtMessage", modTellAFriend::Placeholder(Field::Message), R::EditableText);
     row("frmNagScreen2", "cmdSubmit", "Refer A Friend Now", R::Button);
     row("frmNagScreen2", "Frame2", "Refer A Friend", R::Grouping);
     row("frmNagScreen2", "lblGoToHome", "Click Here To Visit Vizirureraze", R::Link);
@@ -355,16 +359,16 @@ void tst_Accessibility::referralThroughTheTree()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QAccessibleInterface* root = accessible(&form);
 
-    const QList<std::pair<const char*, const char*>> fields = {
-        {"Your Name", "Ann"},
-        {"Your Email Address", "ann@example.org"},
-        {"Friend's Name", "Bob"},
-        {"Friend's Email Address", "bob@example.org"},
+    const QList<std::pair<QString, const char*>> fields = {
+        {modTellAFriend::Placeholder(Field::Name), "Ann"},
+        {modTellAFriend::Placeholder(Field::Email), "ann@example.org"},
+        {modTellAFriend::Placeholder(Field::FriendName), "Bob"},
+        {modTellAFriend::Placeholder(Field::FriendEmail), "bob@example.org"},
     };
     for (const auto& [name, value] : fields) {
-        QAccessibleInterface* box = find(root, QLatin1String(name), QAccessible::EditableText);
-        QVERIFY2(box, name);
-        QCOMPARE(box->text(QAccessible::Value), QLatin1String(name)); // the placeholder
+        QAccessibleInterface* box = find(root, name, QAccessible::EditableText);
+        QVERIFY2(box, qPrintable(name));
+        QCOMPARE(box->text(QAccessible::Value), name); // the placeholder
         box->setText(QAccessible::Value, QLatin1String(value));
     }
     press(find(root, QStringLiteral("Refer A Friend Now"), QAccessible::Button));
@@ -375,5 +379,5 @@ void tst_Accessibility::referralThroughTheTree()
     QVERIFY(m_platform->messages.isEmpty());
 }
 
-QTEST_MAIN(tst_Accessibility)
+RURUDEZ_TEST_MAIN(tst_Accessibility)
 #include "tst_Accessibility.moc"

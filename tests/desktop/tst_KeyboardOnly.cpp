@@ -8,6 +8,7 @@
 #include "forms/frmNagScreen2.h"
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"
+#include "TestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -179,6 +180,7 @@ void tst_KeyboardOnly::aboutWindow()
     QTimer watch;
     watch.setInterval(10);
     int ticksWithWindow = 0;
+    bool stayedOpen = false;
     connect(&watch, &QTimer::timeout, this, [&] {
         auto* shown = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
         if (!shown || !shown->isVisible())
@@ -194,7 +196,11 @@ void tst_KeyboardOnly::aboutWindow()
         focusInAbout = focus ? focus->objectName() : QStringLiteral("nothing");
         QTest::keyClick(focus ? focus : shown, Qt::Key(closingKey));
         // Should the key not close it, the test fails instead of hanging.
-        QTimer::singleShot(1000, shown, &QDialog::reject);
+        QCoreApplication::sendPostedEvents();
+        if (shown->isVisible()) {
+            stayedOpen = true;
+            shown->reject();
+        }
     });
     watch.start();
 
@@ -205,6 +211,7 @@ void tst_KeyboardOnly::aboutWindow()
 
     QVERIFY2(!focusInAbout.isEmpty(), "the About window did not come up");
     QCOMPARE(focusInAbout, QStringLiteral("cmdOK"));
+    QVERIFY2(!stayedOpen, "the key did not close the About window");
     QVERIFY2(about.isNull(), "the About window is still there");
     // Giving the activation back is the window manager's part; the
     // offscreen platform used here has none.
@@ -280,5 +287,5 @@ void tst_KeyboardOnly::exitForm()
         QCOMPARE(status, 0);
 }
 
-QTEST_MAIN(tst_KeyboardOnly)
+RURUDEZ_TEST_MAIN(tst_KeyboardOnly)
 #include "tst_KeyboardOnly.moc"

@@ -1,6 +1,7 @@
 // The windows look as designed whatever the desktop's theme: the same
 // picture under a light and a dark palette and under different styles, and
 // no caption in (nearly) the colour of what lies behind it.
+#include "TestMain.h"
 #include "FakePlatform.h"
 #include "forms/FormStyle.h"
 #include "forms/frmMain.h"
@@ -265,5 +266,5 @@ void tst_Looks::captionsStandOutFromTheirBackground()
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
 }
 
-QTEST_MAIN(tst_Looks)
+RURUDEZ_TEST_MAIN(tst_Looks)
 #include "tst_Looks.moc"

@@ -1,5 +1,6 @@
 // The three windows on screens of any pixel density. The same checks run at
-// QT_SCALE_FACTOR 1, 1.5 and 2 (see CMakeLists.txt): the windows keep their
+// QT_SCALE_FACTOR 1, 1.5 and 2 (see CMakeLists.txt; RURUDEZ_TEST_SCALE says
+// which factor the run must show): the windows keep their
 // size in logical pixels and scale as a whole, no caption is cut off, and
 // the icon is drawn from an image made for the density, not blown up.
 #include "engine/modPetNumerology.h"
@@ -11,6 +12,7 @@
 #include "forms/frmNagScreen2.h"
 #include "forms/TabStrip.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -107,7 +109,7 @@ QStringList clippedCaptions(QWidget* window)
 
 QString name(int letterValue, int count)
 {
-    return QString(count, QLatin1Char('A' + letterValue - 1));
+    return QString(count, QLatin1Char(static_cast<char>('A' + letterValue - 1)));
 }
 
 } // namespace
@@ -137,7 +139,7 @@ void tst_Scaling::initTestCase()
 {
     FormStyle::registerFonts();
     m_platform = std::make_unique<FakePlatform>();
-    m_factor = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    m_factor = WidgetHelpers::expectedScale();
     QVERIFY(m_factor >= 1);
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), m_factor);
     qInfo("scale factor %g", m_factor);
@@ -314,5 +316,5 @@ void tst_Scaling::titleBarStaysOnTheScreen()
                             .arg(available.y())));
 }
 
-QTEST_MAIN(tst_Scaling)
+RURUDEZ_TEST_MAIN(tst_Scaling)
 #include "tst_Scaling.moc"

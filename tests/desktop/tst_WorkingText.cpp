@@ -1,6 +1,7 @@
 // WorkingText: the text that shows how a name number was made.
 #include "engine/modPetNumerology.h"
 #include "forms/WorkingText.h"
+#include "TestMain.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -190,5 +191,5 @@ void tst_WorkingText::neverReadsAsMarkup()
     }
 }
 
-QTEST_MAIN(tst_WorkingText)
+RURUDEZ_TEST_MAIN(tst_WorkingText)
 #include "tst_WorkingText.moc"

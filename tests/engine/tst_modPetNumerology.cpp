@@ -1,8 +1,8 @@
 #include "engine/modPetNumerology.h"
+#include "TestMain.h"
 
 #include <QtTest>
 
-#include <chrono>
 #include <random>
 #include <string>
 
@@ -19,7 +19,7 @@ private slots:
     void reduction();
     void letterTotalStopsAtSixteenBits_data();
     void letterTotalStopsAtSixteenBits();
-    void hugeNameIsLinear();
+    void hugeNameCountsItsLettersOnly();
     void readings_data();
     void readings();
     void numbersWithoutReading_data();
@@ -156,7 +156,7 @@ void tst_modPetNumerology::letterTotalStopsAtSixteenBits()
     QCOMPARE(working.letters.size(), NameNumberWorking::kKeptLetters);
 }
 
-void tst_modPetNumerology::hugeNameIsLinear()
+void tst_modPetNumerology::hugeNameCountsItsLettersOnly()
 {
     // Ten megabytes of mostly non-letters with a few letters: no crash, and
     // the number is that of the letters alone.
@@ -164,11 +164,9 @@ void tst_modPetNumerology::hugeNameIsLinear()
     name[0] = 'M';
     name[name.size() / 2] = 'a';
     name.back() = 'x';
-    const auto start = std::chrono::steady_clock::now();
+    // How long it takes is bench_engine's business (mebibyteWithoutLetters);
+    // a walk that never ends runs into the test's time limit.
     QCOMPARE(GetNameNumber(name), std::int16_t(2));
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    // Generous: a quadratic walk would take hours, a linear one milliseconds.
-    QVERIFY(elapsed < std::chrono::seconds(5));
 }
 
 void tst_modPetNumerology::readings_data()
@@ -320,5 +318,5 @@ void tst_modPetNumerology::workingListsIgnoredCharacters()
     QCOMPARE(int(working.nameNumber), number);
 }
 
-QTEST_APPLESS_MAIN(tst_modPetNumerology)
+RURUDEZ_TEST_APPLESS_MAIN(tst_modPetNumerology)
 #include "tst_modPetNumerology.moc"

@@ -8,20 +8,31 @@
 #include "platform/TrimBlanks.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
+#include "TestMain.h"
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
+
+using modTellAFriend::Field;
+
+// A field's placeholder, as the program spells it.
+QString ph(Field field)
+{
+    return modTellAFriend::Placeholder(field);
+}
 
 // Stands for "leave txtMessage as the window opened it".
 const QString kUntouched = QStringLiteral("<untouched>");
@@ -102,6 +113,8 @@ private slots:
     void addressCarriesTheTypedTexts();
     void submittingTwiceSendsTwoEqualRequests();
 
+    void boxesOpenOnTheirPlaceholders_data();
+    void boxesOpenOnTheirPlaceholders();
     void placeholders_data();
     void placeholders();
     void focusLeavingTheWindowIsNotLeavingTheBox();
@@ -120,6 +133,7 @@ private slots:
     void altNSubmits();
     void staysOnTopWithoutTakingActivation();
     void opensOnTheMainWindowsScreen();
+    void centredOnTheScreen();
     void tabOrder();
     void messageBoxIsHiddenBelowTheFrame();
 };
@@ -150,9 +164,9 @@ void tst_frmNagScreen2::orderOfChecks_data()
     QTest::newRow("same address, blanks around")
         << false << "Ann" << "  ann@x.org" << kUntouched << "Bob" << "ann@x.org   " << distinct << "";
     QTest::newRow("same address wins over a missing name")
-        << false << "Your Name" << "ann@x.org" << "" << "Friend's Name" << "ann@x.org" << distinct << "";
+        << false << ph(Field::Name) << "ann@x.org" << "" << ph(Field::FriendName) << "ann@x.org" << distinct << "";
     QTest::newRow("both e-mail boxes at their placeholders")
-        << false << "Ann" << "Your Email Address" << kUntouched << "Bob" << "Friend's Email Address" << proper
+        << false << "Ann" << ph(Field::Email) << kUntouched << "Bob" << ph(Field::FriendEmail) << proper
         << "";
     QTest::newRow("sender's e-mail without @")
         << false << "Ann" << "ann.x.org" << kUntouched << "Bob" << "bob@y.org" << proper << "";
@@ -163,18 +177,18 @@ void tst_frmNagScreen2::orderOfChecks_data()
     QTest::newRow("friend's e-mail without dot, name missing too")
         << false << "" << "ann@x.org" << kUntouched << "Bob" << "bob@yorg" << proper << "";
     QTest::newRow("name at its placeholder")
-        << false << "Your Name" << "ann@x.org" << kUntouched << "Bob" << "bob@y.org"
+        << false << ph(Field::Name) << "ann@x.org" << kUntouched << "Bob" << "bob@y.org"
         << "Please Enter Your Name" << "";
     QTest::newRow("name of blanks only, message missing too")
         << false << "   " << "ann@x.org" << "" << "Bob" << "bob@y.org" << "Please Enter Your Name" << "";
     QTest::newRow("message emptied")
-        << false << "Ann" << "ann@x.org" << "" << "Friend's Name" << "bob@y.org" << "Please Enter Your Message"
+        << false << "Ann" << "ann@x.org" << "" << ph(Field::FriendName) << "bob@y.org" << "Please Enter Your Message"
         << "";
     QTest::newRow("message at its placeholder within blanks")
         << false << "Ann" << "ann@x.org" << "  Your Message " << "Bob" << "bob@y.org"
         << "Please Enter Your Message" << "";
     QTest::newRow("friend's name at its placeholder")
-        << false << "Ann" << "ann@x.org" << kUntouched << "Friend's Name" << "bob@y.org"
+        << false << "Ann" << "ann@x.org" << kUntouched << ph(Field::FriendName) << "bob@y.org"
         << "Please Enter Your Friend's Name" << "";
     QTest::newRow("addresses differing in case only are distinct")
         << false << "Ann" << "Ann@X.org" << kUntouched << "Bob" << "ann@x.org" << ""
@@ -187,9 +201,9 @@ void tst_frmNagScreen2::orderOfChecks_data()
     QTest::newRow("direct: e-mail empty") << true << "Ann" << "" << "Hi" << "Bob" << "bob@y.org"
                                           << "Please Enter Your Email" << "";
     QTest::newRow("direct: e-mail placeholder before missing message")
-        << true << "Ann" << "Your Email Address" << "" << "Bob" << "" << "Please Enter Your Email" << "";
+        << true << "Ann" << ph(Field::Email) << "" << "Bob" << "" << "Please Enter Your Email" << "";
     QTest::newRow("direct: friend's e-mail at its placeholder")
-        << true << "Ann" << "ann@x.org" << "Hi" << "Bob" << "Friend's Email Address"
+        << true << "Ann" << "ann@x.org" << "Hi" << "Bob" << ph(Field::FriendEmail)
         << "Please Enter Your Friend's Email" << "";
     QTest::newRow("direct: friend's e-mail of blanks only")
         << true << "Ann" << "ann@x.org" << "Hi" << "Bob" << "  " << "Please Enter Your Friend's Email" << "";
@@ -290,7 +304,7 @@ void tst_frmNagScreen2::addressCarriesTheTypedTexts_data()
     QTest::newRow("percent signs and inner blanks")
         << "100% Ann" << "ann@x.org" << "%41 %zz %" << " Ann  Lee " << "bob@y.org" << "%41 %zz %";
     QTest::newRow("message untouched")
-        << "Ann" << "ann@x.org" << kUntouched << "Bob" << "bob@y.org" << "Your Message\r\n";
+        << "Ann" << "ann@x.org" << kUntouched << "Bob" << "bob@y.org" << ph(Field::Message) + "\r\n";
 }
 
 void tst_frmNagScreen2::addressCarriesTheTypedTexts()
@@ -342,6 +356,38 @@ void tst_frmNagScreen2::submittingTwiceSendsTwoEqualRequests()
     QCOMPARE(f.form->txtName->text(), QStringLiteral("Ann"));
 }
 
+void tst_frmNagScreen2::boxesOpenOnTheirPlaceholders_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("txtName") << "txtName" << int(Field::Name) << "Your Name" << "Your Name";
+    QTest::newRow("txtEmail") << "txtEmail" << int(Field::Email) << "Your Email Address" << "Your Email Address";
+    QTest::newRow("txtFriendName") << "txtFriendName" << int(Field::FriendName) << "Friend's Name" << "Friend's Name";
+    QTest::newRow("txtFriendEmail") << "txtFriendEmail" << int(Field::FriendEmail) << "Friend's Email Address"
+                                    << "Friend's Email Address";
+    // The message box opens on its placeholder and a line break.
+    QTest::newRow("txtMessage") << "txtMessage" << int(Field::Message) << "Your Message" << "Your Message\n";
+}
+
+// The words that name each field: the box's text as the window opens and
+// its accessible name.
+void tst_frmNagScreen2::boxesOpenOnTheirPlaceholders()
+{
+    QFETCH(QString, box);
+    QFETCH(int, field);
+    QFETCH(QString, words);
+    QFETCH(QString, text);
+
+    Fixture f;
+    QCOMPARE(ph(Field(field)), words);
+    QWidget* target = f.box(box);
+    QVERIFY(target);
+    QCOMPARE(textOf(target), text);
+    QCOMPARE(target->accessibleName(), words);
+}
+
 void tst_frmNagScreen2::placeholders_data()
 {
     QTest::addColumn<QString>("box");
@@ -350,23 +396,23 @@ void tst_frmNagScreen2::placeholders_data()
     QTest::addColumn<QString>("afterEntering");
     QTest::addColumn<QString>("afterLeaving");
 
-    QTest::newRow("txtName: left empty") << "txtName" << "" << "" << "" << "Your Name";
-    QTest::newRow("txtName: blanks only") << "txtName" << "" << "   " << "" << "Your Name";
+    QTest::newRow("txtName: left empty") << "txtName" << "" << "" << "" << ph(Field::Name);
+    QTest::newRow("txtName: blanks only") << "txtName" << "" << "   " << "" << ph(Field::Name);
     QTest::newRow("txtName: text kept") << "txtName" << "" << "Rex" << "" << "Rex";
     QTest::newRow("txtName: placeholder within blanks")
-        << "txtName" << "  Your Name " << "" << "" << "Your Name";
+        << "txtName" << "  Your Name " << "" << "" << ph(Field::Name);
     QTest::newRow("txtName: placeholder in other case is text")
         << "txtName" << "your name" << "" << "your name" << "your name";
     QTest::newRow("txtName: tab before the placeholder is text")
         << "txtName" << "\tYour Name" << "" << "\tYour Name" << "\tYour Name";
-    QTest::newRow("txtEmail") << "txtEmail" << "" << "" << "" << "Your Email Address";
-    QTest::newRow("txtFriendName") << "txtFriendName" << "" << "" << "" << "Friend's Name";
+    QTest::newRow("txtEmail") << "txtEmail" << "" << "" << "" << ph(Field::Email);
+    QTest::newRow("txtFriendName") << "txtFriendName" << "" << "" << "" << ph(Field::FriendName);
     QTest::newRow("txtFriendEmail: text kept") << "txtFriendEmail" << "" << "b@y.org" << "" << "b@y.org";
     QTest::newRow("txtMessage: its line break keeps it")
-        << "txtMessage" << "" << "" << "Your Message\n" << "Your Message\n";
+        << "txtMessage" << "" << "" << ph(Field::Message) + "\n" << ph(Field::Message) + "\n";
     QTest::newRow("txtMessage: at the bare placeholder")
-        << "txtMessage" << "Your Message" << "" << "" << "Your Message";
-    QTest::newRow("txtMessage: blanks only") << "txtMessage" << "   " << "" << "   " << "Your Message";
+        << "txtMessage" << ph(Field::Message) << "" << "" << ph(Field::Message);
+    QTest::newRow("txtMessage: blanks only") << "txtMessage" << "   " << "" << "   " << ph(Field::Message);
 }
 
 void tst_frmNagScreen2::placeholders()
@@ -418,19 +464,19 @@ void tst_frmNagScreen2::focusLeavingTheWindowIsNotLeavingTheBox()
 
     QVERIFY(f.showActive());
     QCOMPARE(QApplication::focusWidget(), f.form->txtName);
-    QTest::keyClicks(f.form->txtName, QStringLiteral("Your Name"));
+    QTest::keyClicks(f.form->txtName, ph(Field::Name));
 
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
     QVERIFY(f.showActive());
-    QCOMPARE(f.form->txtName->text(), QStringLiteral("Your Name"));
+    QCOMPARE(f.form->txtName->text(), ph(Field::Name));
 
     // Moving on within the window is leaving the box.
     f.leave();
     f.form->txtName->clear();
     f.enter(f.form->txtName);
     f.leave();
-    QCOMPARE(f.form->txtName->text(), QStringLiteral("Your Name"));
+    QCOMPARE(f.form->txtName->text(), ph(Field::Name));
 }
 
 void tst_frmNagScreen2::blankFilter_data()
@@ -651,6 +697,15 @@ void tst_frmNagScreen2::staysOnTopWithoutTakingActivation()
     QCOMPARE(QApplication::focusWidget(), f.form->cmdClose);
 }
 
+// Centred on the screen as it is loaded, before it is shown.
+void tst_frmNagScreen2::centredOnTheScreen()
+{
+    Fixture f;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.contains(f.form->geometry()));
+    QCOMPARE(f.form->geometry().center(), screen.center());
+}
+
 void tst_frmNagScreen2::tabOrder()
 {
     Fixture f;
@@ -666,7 +721,7 @@ void tst_frmNagScreen2::tabOrder()
     }
     QCOMPARE(visited, expected);
     // Tab left the message box instead of typing into it.
-    QCOMPARE(f.form->txtMessage->toPlainText(), QStringLiteral("Your Message\n"));
+    QCOMPARE(f.form->txtMessage->toPlainText(), ph(Field::Message) + "\n");
 }
 
 void tst_frmNagScreen2::messageBoxIsHiddenBelowTheFrame()
@@ -681,5 +736,5 @@ void tst_frmNagScreen2::messageBoxIsHiddenBelowTheFrame()
     QCOMPARE(f.form->txtMessage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
-QTEST_MAIN(tst_frmNagScreen2)
+RURUDEZ_TEST_MAIN(tst_frmNagScreen2)
 #include "tst_frmNagScreen2.moc"

@@ -5,6 +5,8 @@
 #include "forms/ResultLabel.h"
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"
+#include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +51,7 @@ private slots:
 
     // Layout
     void windowFrame();
+    void drawnAtTheRunsScale();
     void geometry_data();
     void geometry();
     void stackingAtStart_data();
@@ -58,6 +61,8 @@ private slots:
     void captionsShowAsDesigned();
     void tabOrder();
     void accessibleNames();
+    void nameBoxesRefuseInputMethods_data();
+    void nameBoxesRefuseInputMethods();
     void menuBar();
 
     // Access keys
@@ -105,9 +110,19 @@ void tst_frmMain::init()
 
 void tst_frmMain::cleanup()
 {
+    // A test's handler may refer to its own locals, gone by now.
+    m_platform->onMessage = nullptr;
     delete m_form;
     delete m_platform;
     m_platform = nullptr;
+}
+
+// The scaled reruns of the layout tests mean something only if the window
+// is really drawn at their factor.
+void tst_frmMain::drawnAtTheRunsScale()
+{
+    const QString mismatch = WidgetHelpers::scaleMismatch(*m_form);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QList<QWidget*> tst_frmMain::clientControls() const
@@ -337,6 +352,25 @@ void tst_frmMain::accessibleNames()
     }
     QCOMPARE(names.size(), 11);
     QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+}
+
+void tst_frmMain::nameBoxesRefuseInputMethods_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::newRow("txtNameFirst") << "txtNameFirst";
+    QTest::newRow("txtNameLast") << "txtNameLast";
+}
+
+// An input method would hand over composed text past the key filter: the
+// name boxes have the widget's input-method switch off.
+void tst_frmMain::nameBoxesRefuseInputMethods()
+{
+    QFETCH(QString, boxName);
+    QLineEdit* target = box(boxName);
+    QVERIFY(target);
+    QVERIFY(!target->testAttribute(Qt::WA_InputMethodEnabled));
+    // A line edit has it on unless it is switched off.
+    QVERIFY(QLineEdit().testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 void tst_frmMain::menuBar()
@@ -753,5 +787,5 @@ void tst_frmMain::tabsAndWayBack()
     QCOMPARE(hiddenControls(), QStringList());
 }
 
-QTEST_MAIN(tst_frmMain)
+RURUDEZ_TEST_MAIN(tst_frmMain)
 #include "tst_frmMain.moc"

@@ -9,6 +9,7 @@
 #include "forms/ResultLabel.h"
 #include "forms/LinkLabel.h"
 #include "forms/TabStrip.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -307,5 +308,5 @@ void tst_frmMainResultPage::workingOnTheNumbers()
         QCOMPARE(label(other)->toolTip(), QString());
 }
 
-QTEST_MAIN(tst_frmMainResultPage)
+RURUDEZ_TEST_MAIN(tst_frmMainResultPage)
 #include "tst_frmMainResultPage.moc"

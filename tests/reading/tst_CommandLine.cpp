@@ -2,6 +2,7 @@
 // gives it or as JSON, --help, --version and wrong use. It runs without any
 // display, with a home folder of its own that must stay empty: no lock, no
 // settings file.
+#include "TestMain.h"
 #include "FakePlatform.h"
 #include "forms/FormStyle.h"
 #include "forms/frmMain.h"
@@ -267,5 +268,5 @@ void tst_CommandLine::json()
     QCOMPARE(working.value(QStringLiteral("masterNumber")).toBool(!masterNumber), masterNumber);
 }
 
-QTEST_MAIN(tst_CommandLine)
+RURUDEZ_TEST_MAIN(tst_CommandLine)
 #include "tst_CommandLine.moc"

@@ -2,6 +2,7 @@
 // an A4 and a Letter page. Every text the card draws must lie on the page
 // and clear of every other, for the longest reading and for names far too
 // long for a line.
+#include "TestMain.h"
 #include "engine/modPetNumerology.h"
 #include "forms/FormStyle.h"
 #include "forms/ReadingCard.h"
@@ -131,5 +132,5 @@ void tst_ReadingCard::textsStayOnThePageAndApart()
     }
 }
 
-QTEST_MAIN(tst_ReadingCard)
+RURUDEZ_TEST_MAIN(tst_ReadingCard)
 #include "tst_ReadingCard.moc"

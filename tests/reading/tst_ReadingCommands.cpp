@@ -2,6 +2,7 @@
 // are, when they can be used, what lands on disk, and what the user is told
 // when it cannot. The file and print dialogs are answered through
 // ReadingDialogs; the printer prints into a PDF file.
+#include "TestMain.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
 #include "forms/FormStyle.h"
@@ -229,6 +230,8 @@ void tst_ReadingCommands::printReading()
         return answer != QLatin1String("cancel");
     });
     read(QStringLiteral("Charlie"), QStringLiteral("Max"));
+    if (answer == QLatin1String("broken"))
+        TestMessages::expect(QtWarningMsg, QStringLiteral("QPainter::begin(): Returned false"));
     m_form->mnuPrintReading->trigger();
 
     const QByteArray content = FileHelpers::readFile(output);
@@ -247,5 +250,5 @@ void tst_ReadingCommands::printReading()
     }
 }
 
-QTEST_MAIN(tst_ReadingCommands)
+RURUDEZ_TEST_MAIN(tst_ReadingCommands)
 #include "tst_ReadingCommands.moc"

@@ -6,6 +6,7 @@
 #include "forms/LinkLabel.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -59,6 +60,30 @@ QStringList linkLabels(const QWidget& window)
         names.append(link->objectName());
     names.sort();
     return names;
+}
+
+qreal expectedScale()
+{
+    bool ok = false;
+    const qreal factor = qEnvironmentVariable("RURUDEZ_TEST_SCALE").toDouble(&ok);
+    return ok ? factor : 1.0;
+}
+
+QString scaleMismatch(QWidget& window)
+{
+    const qreal factor = expectedScale();
+    if (!qFuzzyCompare(window.devicePixelRatioF(), factor))
+        return QStringLiteral("device pixel ratio %1, expected %2").arg(window.devicePixelRatioF()).arg(factor);
+    const QPixmap picture = window.grab();
+    const QSize pixels = (QSizeF(window.size()) * factor).toSize();
+    if (picture.size() != pixels) {
+        return QStringLiteral("grabbed %1 x %2 device pixels, expected %3 x %4")
+            .arg(picture.width())
+            .arg(picture.height())
+            .arg(pixels.width())
+            .arg(pixels.height());
+    }
+    return QString();
 }
 
 } // namespace WidgetHelpers

@@ -24,4 +24,14 @@ int windowsOf(const char* className);
 QStringList pointingHandWidgets(const QWidget& window);
 QStringList linkLabels(const QWidget& window);
 
+// The scale factor a run was started for: RURUDEZ_TEST_SCALE, which the
+// scaled reruns set next to QT_SCALE_FACTOR, or 1 for an ordinary run. Read
+// apart from Qt's own variable, so that a run whose factor got lost shows up.
+qreal expectedScale();
+
+// Empty when the shown `window` is drawn at expectedScale(): its device
+// pixel ratio is the factor, and a grab of it has factor times its logical
+// size in device pixels. Otherwise what differs.
+QString scaleMismatch(QWidget& window);
+
 } // namespace WidgetHelpers

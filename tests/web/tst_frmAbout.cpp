@@ -7,9 +7,9 @@
 #include "forms/Twips.h"
 #include "UrlRecorder.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QLabel>
@@ -37,9 +37,9 @@ const QColor lilac(0xB4, 0x77, 0xC6);
 const QColor cyan(0x00, 0xFF, 0xFF);
 
 // Runs the About window's modal loop through frmAbout::ShowModal and plays
-// `step` on the window once it is up. Whatever `step` leaves open is closed
-// after a while, so that a fault fails the test instead of hanging it; the
-// fields tell what happened.
+// `step` on the window once it is up. Once the step's events have all been
+// handled, a window still open is noted and closed, so that a fault fails
+// the test instead of hanging it; the fields tell what happened.
 struct ModalRun {
     bool stepRan = false;
     bool stillOpenAfterStep = false;
@@ -51,13 +51,12 @@ struct ModalRun {
     {
         QTimer poll;
         poll.setInterval(10);
-        QElapsedTimer waited;
-        waited.start();
+        int polls = 0;
         QObject::connect(&poll, &QTimer::timeout, [&] {
             auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
             if (!about || !about->isVisible()) {
-                if (waited.elapsed() > 5000)
-                    poll.stop();
+                if (++polls > 500)
+                    poll.stop(); // it never came up: stepRan stays false
                 return;
             }
             poll.stop();
@@ -66,13 +65,13 @@ struct ModalRun {
             modalSeen = about->isModal();
             stepRan = true;
             step(about);
-            // Give the key or click time to take effect, then rescue.
-            QTimer::singleShot(500, about, [this] {
-                if (window && window->isVisible()) {
-                    stillOpenAfterStep = true;
-                    window->reject();
-                }
-            });
+            // Whatever the key or click set off, posted or not, is over now.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (window && window->isVisible()) {
+                stillOpenAfterStep = true;
+                window->reject();
+            }
         });
         poll.start();
         frmAbout::ShowModal(parent);
@@ -87,6 +86,7 @@ class tst_frmAbout : public QObject {
 private slots:
     void initTestCase();
     void window();
+    void drawnAtTheRunsScale();
     void controls_data();
     void controls();
     void textsFitTheWindow();
@@ -99,6 +99,8 @@ private slots:
     void linksOpenTheirPageAndLeaveItOpen_data();
     void linksOpenTheirPageAndLeaveItOpen();
     void homePageCaptionNamesTheAddressItOpens();
+    void linkOpensOnAReleaseOverIt_data();
+    void linkOpensOnAReleaseOverIt();
     void eachOpeningIsFresh();
     void pointingHandOnLinksOnly();
 };
@@ -134,6 +136,17 @@ void tst_frmAbout::window()
     QVERIFY(!about.font().bold());
     QVERIFY(!about.windowIcon().isNull());
     QVERIFY(about.windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+// The scaled reruns mean something only if the window is really drawn at
+// their factor.
+void tst_frmAbout::drawnAtTheRunsScale()
+{
+    frmAbout about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QString mismatch = WidgetHelpers::scaleMismatch(about);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void tst_frmAbout::controls_data()
@@ -395,6 +408,35 @@ void tst_frmAbout::homePageCaptionNamesTheAddressItOpens()
     QCOMPARE(label->text(), QStringLiteral("Click here to visit ") + browser.addresses.first());
 }
 
+void tst_frmAbout::linkOpensOnAReleaseOverIt_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QPoint>("releaseOffset"); // from the middle of the label
+    QTest::addColumn<int>("opened");
+
+    QTest::newRow("left press and release over it") << int(Qt::LeftButton) << QPoint(0, 0) << 1;
+    // Pressing, then thinking better of it and letting go elsewhere.
+    QTest::newRow("released to its right") << int(Qt::LeftButton) << QPoint(1000, 0) << 0;
+    QTest::newRow("released below it") << int(Qt::LeftButton) << QPoint(0, 100) << 0;
+    QTest::newRow("right button") << int(Qt::RightButton) << QPoint(0, 0) << 0;
+}
+
+void tst_frmAbout::linkOpensOnAReleaseOverIt()
+{
+    QFETCH(int, button);
+    QFETCH(QPoint, releaseOffset);
+    QFETCH(int, opened);
+
+    UrlRecorder browser;
+    frmAbout about;
+    auto* label = about.findChild<LinkLabel*>(QStringLiteral("lblHomePage"));
+    QVERIFY(label);
+    const QPoint middle = label->rect().center();
+    QTest::mousePress(label, Qt::MouseButton(button), {}, middle);
+    QTest::mouseRelease(label, Qt::MouseButton(button), {}, middle + releaseOffset);
+    QCOMPARE(browser.addresses.size(), opened);
+}
+
 // Nothing carries over from one opening to the next.
 void tst_frmAbout::eachOpeningIsFresh()
 {
@@ -433,5 +475,5 @@ void tst_frmAbout::pointingHandOnLinksOnly()
     QCOMPARE(WidgetHelpers::linkLabels(about), links);
 }
 
-QTEST_MAIN(tst_frmAbout)
+RURUDEZ_TEST_MAIN(tst_frmAbout)
 #include "tst_frmAbout.moc"

@@ -8,10 +8,10 @@
 #include "forms/LinkLabel.h"
 #include "UrlRecorder.h"
 #include "WidgetHelpers.h"
+#include "TestMain.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -130,7 +130,9 @@ void tst_frmMainLinks::bindingsOpenTheirPage()
     QTRY_COMPARE(browser.addresses, QStringList{address});
     QVERIFY(activate());
     QTRY_COMPARE(browser.addresses, QStringList({address, address}));
-    QTest::qWait(50);
+    // Nothing more is on its way: no event left that could open a third.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     QCOMPARE(browser.addresses.size(), 2);
     QVERIFY2(browser.plainHttp.isEmpty(), qPrintable(browser.plainHttp.join(' ')));
     QVERIFY2(watch.seen.isEmpty(), qPrintable(watch.seen.join(" | ")));
@@ -175,5 +177,5 @@ void tst_frmMainLinks::pointingHandOnLinkLabelsOnly()
     QCOMPARE(WidgetHelpers::linkLabels(window), links);
 }
 
-QTEST_MAIN(tst_frmMainLinks)
+RURUDEZ_TEST_MAIN(tst_frmMainLinks)
 #include "tst_frmMainLinks.moc"

@@ -4,6 +4,7 @@
 #include "FakePlatform.h"
 #include "UrlRecorder.h"
 #include "web/modHelp.h"
+#include "TestMain.h"
 
 #include <QHash>
 #include <QtTest>
@@ -152,5 +153,5 @@ void tst_modHelp::otherAddressesAreRefused()
     QCOMPARE(platform.openedUrls.size(), 1);
 }
 
-QTEST_MAIN(tst_modHelp)
+RURUDEZ_TEST_MAIN(tst_modHelp)
 #include "tst_modHelp.moc"
