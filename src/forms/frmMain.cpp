@@ -13,6 +13,7 @@
 #include "forms/ReadingFile.h"
 #include "forms/ReadingReport.h"
 #include "forms/ResultLabel.h"
+#include "forms/SteadyCursor.h"
 #include "forms/TabStrip.h"
 #include "forms/TypedCharacter.h"
 #include "forms/Twips.h"
@@ -96,6 +97,8 @@ QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometr
     // Every character must come as a key press, through the key filter; an
     // input method would hand over composed text past it.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // A pasted novel must not keep the program busy while nothing happens.
+    SteadyCursor::install(box);
     return box;
 }
 

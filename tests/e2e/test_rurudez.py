@@ -15,6 +15,7 @@ import os
 import signal
 import subprocess
 import sys
+import time
 import unittest
 
 # The helpers next to this file are imported from the source tree, which
@@ -40,6 +41,13 @@ CLIENT_WIDTH = 8505
 CLIENT_HEIGHT = 5670
 # txtNameFirst lies in fraName, which lies in fraMain: left and top add up.
 FIRST_NAME_BOX = (0 + 2152 + 90, 480 + 1560 + 550, 4000, 345)
+
+
+def cpu_seconds(pid):
+    """Processor time a process has used, user and system, in seconds."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
 def setUpModule():
@@ -260,6 +268,41 @@ class RurudezEndToEnd(unittest.TestCase):
         DESKTOP.close_window(exit_window)
         self.assertEqual(run.wait_exit(), 0)
         self.assertEqual(self.sandbox.opened_addresses(), [], "leaving opens no page")
+
+    def test_pasted_novel_leaves_the_program_idle(self):
+        """A name of megabytes, pasted, costs no processor time once it is in.
+
+        Pasting is not filtered, so a whole novel can land in a name box.
+        Once it is there and nothing happens, the program must be idle: a
+        blinking cursor that lays out megabytes of text twice a second would
+        keep a core busy for as long as the page shows.
+        """
+        run, frame, window = self.start()
+        self.click_first_name_box(window)
+        novel = b"Rex " * (1024 * 1024)  # 4 MiB
+        clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
+                                     env={**os.environ, "DISPLAY": DESKTOP.display})
+        clipboard.communicate(novel)
+        self.addCleanup(subprocess.run, ["xclip", "-selection", "clipboard", "-i", "/dev/null"],
+                        env={**os.environ, "DISPLAY": DESKTOP.display})
+        DESKTOP.key("shift+Insert")  # pastes; Ctrl+V types a refused control character
+
+        box = a11y.find(frame, a11y.named("Pet's first name", "text"), "text box 'Pet's first name'")
+        wait_for(lambda: box.queryText().characterCount == len(novel), "the pasted name in the box", timeout=60)
+
+        # Quiet means well under a tenth of the time on the processor over a
+        # few seconds, measured from the kernel's count for the process.
+        def busy_share(seconds=2.0):
+            before, start = cpu_seconds(run.pid), time.monotonic()
+            time.sleep(seconds)
+            return (cpu_seconds(run.pid) - before) / (time.monotonic() - start)
+
+        shares = []
+        for _ in range(10):
+            shares.append(busy_share())
+            if shares[-1] < 0.1:
+                break
+        self.assertLess(shares[-1], 0.1, f"share of a core used while idle, every two seconds: {shares}")
 
     def test_online_help_opens_its_address(self):
         run, _, window = self.start()
