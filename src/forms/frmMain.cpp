@@ -32,6 +32,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -44,6 +45,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <limits>
 
 using namespace FormControls;
@@ -348,6 +350,19 @@ bool frmMain::NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent
     return true;
 }
 
+bool frmMain::NameBox_InputMethod(QLineEdit* box, const QString& refusal, QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    const bool lettersOnly = std::all_of(committed.cbegin(), committed.cend(), [](QChar c) {
+        return c.unicode() < 128 && TypedCharacter::IsNameCharacter(c.unicode());
+    });
+    if (lettersOnly)
+        return false;
+    Platform::current().showMessage(this, refusal, Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+    box->setFocus();
+    return true;
+}
+
 bool frmMain::ValidateNames()
 {
     if (TrimBlanks(txtNameFirst->text()).isEmpty()) {
@@ -576,6 +591,21 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
             return NameBox_KeyPress(txtNameFirst, kFirstNameRefused, keyEvent);
         if (watched == txtNameLast)
             return NameBox_KeyPress(txtNameLast, kLastNameRefused, keyEvent);
+    } else if (event->type() == QEvent::InputMethodQuery && (watched == txtNameFirst || watched == txtNameLast)) {
+        // No input method for the name boxes: the platform's input context
+        // asks this alone before it hands a box any composed text.
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        if (query->queries() == Qt::ImEnabled) {
+            query->setValue(Qt::ImEnabled, false);
+            query->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::InputMethod && (watched == txtNameFirst || watched == txtNameLast)) {
+        // Should an input method hand over text all the same, it passes the
+        // same filter as typed keys: letters only.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        return NameBox_InputMethod(static_cast<QLineEdit*>(watched),
+                                   watched == txtNameFirst ? kFirstNameRefused : kLastNameRefused, input);
     } else if (event->type() == QEvent::ContextMenu && watched == fraResult) {
         fraResult_ContextMenu(static_cast<QContextMenuEvent*>(event));
         return true;

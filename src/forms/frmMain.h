@@ -22,6 +22,7 @@ class QAction;
 class QContextMenuEvent;
 class QFrame;
 class QGroupBox;
+class QInputMethodEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -123,6 +124,9 @@ private:
     // see the key: a refused character (after its message) or an Alt
     // combination, which types nothing.
     bool NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent* event);
+    // The same filter for text that an input method commits: letters pass,
+    // anything else is refused as a typed character would be.
+    bool NameBox_InputMethod(QLineEdit* box, const QString& refusal, QInputMethodEvent* event);
     // Fills the three result labels of one name (block 0: first name,
     // block 1: surname) from the reading of its number; the number label
     // tells how the name gave it.

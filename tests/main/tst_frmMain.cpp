@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -357,20 +358,49 @@ void tst_frmMain::accessibleNames()
 void tst_frmMain::nameBoxesRefuseInputMethods_data()
 {
     QTest::addColumn<QString>("boxName");
-    QTest::newRow("txtNameFirst") << "txtNameFirst";
-    QTest::newRow("txtNameLast") << "txtNameLast";
+    QTest::addColumn<QString>("committed"); // what an input method hands over
+    QTest::addColumn<QString>("refusal");   // the message, or empty when the text is taken
+
+    QTest::newRow("first name: letters") << "txtNameFirst" << "Rex" << QString();
+    QTest::newRow("first name: an accented letter") << "txtNameFirst" << "R\u00e9x"
+                                                    << "First Name Can Accept Text Only";
+    QTest::newRow("first name: a digit") << "txtNameFirst" << "7" << "First Name Can Accept Text Only";
+    QTest::newRow("last name: a kana") << "txtNameLast" << "\u30ec" << "Last Name Can Accept Text Only";
+    QTest::newRow("last name: letters and a blank") << "txtNameLast" << "Re x" << "Last Name Can Accept Text Only";
 }
 
-// An input method would hand over composed text past the key filter: the
-// name boxes have the widget's input-method switch off.
+// An input method would hand over composed text past the key filter. The
+// name boxes tell the input context that they take none, and should text
+// come all the same it passes the key filter's rule: letters only.
 void tst_frmMain::nameBoxesRefuseInputMethods()
 {
     QFETCH(QString, boxName);
+    QFETCH(QString, committed);
+    QFETCH(QString, refusal);
     QLineEdit* target = box(boxName);
     QVERIFY(target);
-    QVERIFY(!target->testAttribute(Qt::WA_InputMethodEnabled));
-    // A line edit has it on unless it is switched off.
-    QVERIFY(QLineEdit().testAttribute(Qt::WA_InputMethodEnabled));
+
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QCoreApplication::sendEvent(target, &query);
+    QCOMPARE(query.value(Qt::ImEnabled), QVariant(false));
+    // A line edit of its own takes input methods.
+    QLineEdit plain;
+    QInputMethodQueryEvent plainQuery(Qt::ImEnabled);
+    QCoreApplication::sendEvent(&plain, &plainQuery);
+    QCOMPARE(plainQuery.value(Qt::ImEnabled), QVariant(true));
+
+    target->setText(QStringLiteral("Ma"));
+    QInputMethodEvent input;
+    input.setCommitString(committed);
+    QCoreApplication::sendEvent(target, &input);
+    if (refusal.isEmpty()) {
+        QVERIFY(m_platform->messages.isEmpty());
+        QCOMPARE(target->text(), QStringLiteral("Ma") + committed);
+    } else {
+        QCOMPARE(m_platform->messageTexts(), QStringList{refusal});
+        QCOMPARE(m_platform->messages.at(0).icon, Platform::MessageIcon::Critical);
+        QCOMPARE(target->text(), QStringLiteral("Ma"));
+    }
 }
 
 void tst_frmMain::menuBar()
