@@ -179,6 +179,13 @@ class RurudezEndToEnd(unittest.TestCase):
 
     def test_complete_reading(self):
         run, frame, window = self.start()
+        # An X11 desktop matches the window to its desktop entry by the
+        # window class the entry names.
+        entry = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging",
+                             "com.rurudez.Rurudez.desktop")
+        with open(entry) as lines:
+            wm_class = next(line.split("=", 1)[1].strip() for line in lines if line.startswith("StartupWMClass="))
+        self.assertIn(window, [int(w) for w in DESKTOP.xdotool("search", "--class", f"^{wm_class}$").split()])
         self.click_first_name_box(window)
         DESKTOP.type("Charlie")
         DESKTOP.key("Tab")
