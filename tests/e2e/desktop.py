@@ -18,8 +18,10 @@ import shutil
 import signal
 import stat
 import subprocess
+import sys
 import tempfile
 import time
+import unittest
 
 TWIPS_PER_PIXEL = 15
 DEFAULT_TIMEOUT = 20.0
@@ -503,3 +505,23 @@ class Sandbox:
                 return [line.rstrip("\n") for line in f]
         except FileNotFoundError:
             return []
+
+
+def run_tests(rest, cleanup=None):
+    """Runs this module's unittest tests with the remaining arguments and exits.
+
+    A run stopped from outside (a CTest timeout, Ctrl+C) still goes through
+    cleanup, which ends the servers, the buses and the program.
+    """
+    def interrupted(signum, frame):
+        raise KeyboardInterrupt(f"signal {signum}")
+    signal.signal(signal.SIGTERM, interrupted)
+    signal.signal(signal.SIGHUP, interrupted)
+    try:
+        # Library noise (gi, pyatspi deprecations) would drown the report.
+        program = unittest.main(module="__main__", argv=[sys.argv[0], *rest],
+                                verbosity=2, warnings="ignore", exit=False)
+    finally:
+        if cleanup is not None:
+            cleanup()
+    raise SystemExit(0 if program.result.wasSuccessful() else 1)

@@ -12,7 +12,6 @@ Usage: test_rurudez.py --program PATH/rurudez [--help-address URL] [unittest arg
 
 import argparse
 import os
-import signal
 import subprocess
 import sys
 import time
@@ -24,7 +23,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import accessibility as a11y  # noqa: E402
-from desktop import Desktop, E2EError, ProcessGone, Sandbox, end_process_tree, twips, wait_for  # noqa: E402
+from desktop import Desktop, E2EError, ProcessGone, Sandbox, end_process_tree, run_tests, twips, wait_for  # noqa: E402
 
 PROGRAM = None
 HELP_ADDRESS = "https://www.rurudez.com/rurudez-help.html"
@@ -333,18 +332,7 @@ def main():
     if not os.access(PROGRAM, os.X_OK):
         sys.exit(f"not an executable program: {PROGRAM}")
 
-    # A test run stopped from outside (a CTest timeout, Ctrl+C) still ends
-    # the X server, the buses and the program.
-    def interrupted(signum, frame):
-        raise KeyboardInterrupt(f"signal {signum}")
-    signal.signal(signal.SIGTERM, interrupted)
-    signal.signal(signal.SIGHUP, interrupted)
-    try:
-        # Library noise (gi, pyatspi deprecations) would drown the report.
-        program = unittest.main(argv=[sys.argv[0], *rest], verbosity=2, warnings="ignore", exit=False)
-    finally:
-        stop_everything()
-    sys.exit(0 if program.result.wasSuccessful() else 1)
+    run_tests(rest, cleanup=stop_everything)
 
 
 if __name__ == "__main__":

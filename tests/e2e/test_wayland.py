@@ -12,7 +12,6 @@ Usage: test_wayland.py --program PATH/rurudez [unittest args]
 import argparse
 import os
 import re
-import signal
 import subprocess
 import sys
 import unittest
@@ -21,7 +20,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import accessibility as a11y  # noqa: E402
-from desktop import E2EError, ProcessGone, Sandbox, WaylandDesktop, end_process_tree, wait_for  # noqa: E402
+from desktop import E2EError, ProcessGone, Sandbox, WaylandDesktop, end_process_tree, run_tests, wait_for  # noqa: E402
 
 PROGRAM = None
 CAPTION = "Rurudez v1.0"
@@ -107,12 +106,7 @@ def main():
     if not os.access(PROGRAM, os.X_OK):
         sys.exit(f"not an executable program: {PROGRAM}")
 
-    def interrupted(signum, frame):
-        raise KeyboardInterrupt(f"signal {signum}")
-    signal.signal(signal.SIGTERM, interrupted)
-    signal.signal(signal.SIGHUP, interrupted)
-    program = unittest.main(argv=[sys.argv[0], *rest], verbosity=2, warnings="ignore", exit=False)
-    sys.exit(0 if program.result.wasSuccessful() else 1)
+    run_tests(rest)
 
 
 if __name__ == "__main__":
