@@ -8,6 +8,10 @@
 # them, since the fortified wrappers hide memory accesses from AddressSanitizer.
 option(RURUDEZ_HARDENING "Build optimised configurations with Debian's hardening flags" ON)
 
+# Whether this build tree's program is hardened: the packaging test holds
+# only such a build to lintian's hardening tags.
+set(RURUDEZ_HARDENED OFF)
+
 if(RURUDEZ_HARDENING AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   include(CheckPIESupported)
   check_pie_supported(LANGUAGES CXX)
@@ -22,4 +26,7 @@ if(RURUDEZ_HARDENING AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     "$<${optimised}:LINKER:-z,relro>"
     "$<${optimised}:LINKER:-z,now>")
   unset(optimised)
+  if(CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+    set(RURUDEZ_HARDENED ON)
+  endif()
 endif()

@@ -54,7 +54,13 @@ message(STATUS "Depends: ${depends}")
 execute_process(
   COMMAND ${LINTIAN} --fail-on error,warning --display-info --tag-display-limit 0 ${packages}
   RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
-string(REGEX MATCHALL "(^|\n)([EW]: |I: [^ ]+: (hardening-|binary-has-unneeded-section))[^\n]*" objections "${report}")
+# A hardened build must also pass lintian's hardening checks; a sanitizer or
+# debug build cannot, and is no package to ship anyway.
+set(info_tags "binary-has-unneeded-section")
+if(HARDENED)
+  set(info_tags "hardening-|${info_tags}")
+endif()
+string(REGEX MATCHALL "(^|\n)([EW]: |I: [^ ]+: (${info_tags}))[^\n]*" objections "${report}")
 if(NOT result EQUAL 0 OR objections)
   message(FATAL_ERROR "lintian objects to the package (exit status ${result}):\n${report}")
 endif()
