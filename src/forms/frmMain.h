@@ -31,6 +31,9 @@ class LinkLabel;
 class ReadingReport;
 class ResultLabel;
 class TabStrip;
+namespace modPetNumerology {
+struct NameNumberWorking;
+}
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -124,9 +127,9 @@ private:
     // combination, which types nothing.
     bool NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent* event);
     // Fills the three result labels of one name (block 0: first name,
-    // block 1: surname) from the reading of its number; the number label
-    // tells how the name gave it.
-    void ShowReading(int block, const std::string& name, int number);
+    // block 1: surname) from the working of its name: the number, its
+    // reading, and on the number label how the name gave it.
+    void ShowReading(int block, const modPetNumerology::NameNumberWorking& working);
 
     bool m_placed = false;
     bool m_hasReading = false;
