@@ -160,32 +160,48 @@ char32_t codePoint(std::string_view character, std::size_t expected)
     return code;
 }
 
-// What a block of bytes holds, gathered in loops the compiler can vectorise.
+// What a block of bytes holds, gathered in loops the compiler can vectorise
+// with one byte per lane.
 constexpr std::size_t kScanBlock = 64;
 struct BlockScan {
     unsigned letterSum = 0;
     unsigned letters = 0;
-    unsigned smallestValue = kMaxLetterValue + 1; // of its letters
-    bool pastAscii = false;                       // a byte of 0x80 or more
-    bool newKind = false;                         // an ASCII other character not met before
+    bool anyLetterFits = false; // a letter of a value no larger than the room given
+    bool pastAscii = false;     // a byte of 0x80 or more
+    bool newKind = false;       // an ASCII other character not met before
 };
 
-BlockScan scanBlock(const unsigned char* block, const bool (&metAscii)[128])
+// `unmet` is 1 for the ASCII characters other than letters not met yet, 0
+// for every other byte.
+BlockScan scanBlock(const unsigned char* block, int room, const unsigned char (&unmet)[256])
 {
-    unsigned sum = 0, letters = 0, smallest = kMaxLetterValue + 1, bytesOred = 0;
-    for (std::size_t k = 0; k < kScanBlock; ++k) {
-        const unsigned value = letterValue(block[k]);
-        sum += value;
-        letters += value != 0;
-        smallest = std::min(smallest, value != 0 ? value : unsigned(kMaxLetterValue + 1));
-        bytesOred |= block[k];
+    const auto room8 = static_cast<std::uint8_t>(std::min(room, 255));
+    unsigned sum = 0;
+    unsigned letters = 0;
+    std::uint8_t fits = 0;
+    std::uint8_t bytesOred = 0;
+    // Sixteen bytes of letters add up to at most 144, so each chunk sums in
+    // byte lanes.
+    constexpr std::size_t kChunk = 16;
+    for (std::size_t chunk = 0; chunk < kScanBlock; chunk += kChunk) {
+        std::uint8_t chunkSum = 0;
+        std::uint8_t chunkLetters = 0;
+        for (std::size_t k = 0; k < kChunk; ++k) {
+            const std::uint8_t c = block[chunk + k];
+            const std::uint8_t value = static_cast<std::uint8_t>(letterValue(c));
+            chunkSum = static_cast<std::uint8_t>(chunkSum + value);
+            chunkLetters = static_cast<std::uint8_t>(chunkLetters + (value != 0));
+            // 0, no letter, wraps round to 255 and never fits.
+            fits |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(value - 1u) < room8);
+            bytesOred |= c;
+        }
+        sum += chunkSum;
+        letters += chunkLetters;
     }
-    // Letters are marked as met from the start, so only other characters
-    // can be new.
-    bool unmet = false;
+    std::uint8_t anyUnmet = 0;
     for (std::size_t k = 0; k < kScanBlock; ++k)
-        unmet |= !metAscii[block[k] & 0x7Fu];
-    return {sum, letters, smallest, (bytesOred & 0x80u) != 0, unmet};
+        anyUnmet |= unmet[block[k]];
+    return {sum, letters, fits != 0, (bytesOred & 0x80u) != 0, anyUnmet != 0};
 }
 
 } // namespace
@@ -193,12 +209,12 @@ BlockScan scanBlock(const unsigned char* block, const bool (&metAscii)[128])
 NameNumberWorking ExplainNameNumber(std::string_view name)
 {
     NameNumberWorking working;
-    // The ASCII characters met, letters counted as met from the start; for
-    // the other code points one bit each, a fixed 136 KiB taken only when
-    // the name holds anything past ASCII.
-    bool metAscii[128];
+    // The ASCII characters other than letters not met yet (the bytes past
+    // ASCII stay 0 here); for the other code points one bit each, a fixed
+    // 136 KiB taken only when the name holds anything past ASCII.
+    unsigned char unmetAscii[256] = {};
     for (unsigned c = 0; c < 128; ++c)
-        metAscii[c] = letterValue(static_cast<unsigned char>(c)) != 0;
+        unmetAscii[c] = letterValue(static_cast<unsigned char>(c)) == 0;
     std::vector<bool> met;
     int total = 0;
     const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
@@ -209,21 +225,20 @@ NameNumberWorking ExplainNameNumber(std::string_view name)
         // time, no letter to keep, and its letters either all fit into the
         // total or none of them does.
         if (size - i >= kScanBlock) {
-            const BlockScan block = scanBlock(bytes + i, metAscii);
+            const int room = kMaxLetterTotal - total;
+            const BlockScan block = scanBlock(bytes + i, room, unmetAscii);
             const bool keepsNoLetter =
                 block.letters == 0 || working.letters.size() == NameNumberWorking::kKeptLetters;
-            if (!block.pastAscii && !block.newKind && keepsNoLetter) {
-                const int room = kMaxLetterTotal - total;
-                if (int(block.letterSum) <= room || int(block.smallestValue) > room) {
-                    if (int(block.letterSum) <= room)
-                        total += int(block.letterSum);
-                    else
-                        working.leftOutCount += block.letters;
-                    working.letterCount += block.letters;
-                    working.ignoredBytes += kScanBlock - block.letters;
-                    i += kScanBlock;
-                    continue;
-                }
+            const bool allFit = int(block.letterSum) <= room;
+            if (!block.pastAscii && !block.newKind && keepsNoLetter && (allFit || !block.anyLetterFits)) {
+                if (allFit)
+                    total += int(block.letterSum);
+                else
+                    working.leftOutCount += block.letters;
+                working.letterCount += block.letters;
+                working.ignoredBytes += kScanBlock - block.letters;
+                i += kScanBlock;
+                continue;
             }
         }
         // Otherwise character by character to the end of the block.
@@ -261,8 +276,8 @@ NameNumberWorking ExplainNameNumber(std::string_view name)
             const char32_t code = codePoint(character, expected);
             bool isNew = false;
             if (code < 128) {
-                isNew = !metAscii[code];
-                metAscii[code] = true;
+                isNew = unmetAscii[code] != 0;
+                unmetAscii[code] = 0;
             } else {
                 if (met.empty())
                     met.resize(0x110000);
