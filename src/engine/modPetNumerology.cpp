@@ -160,57 +160,138 @@ char32_t codePoint(std::string_view character, std::size_t expected)
     return code;
 }
 
+// What a block of bytes holds, gathered in loops the compiler can vectorise
+// with one byte per lane.
+constexpr std::size_t kScanBlock = 64;
+struct BlockScan {
+    unsigned letterSum = 0;
+    unsigned letters = 0;
+    bool anyLetterFits = false; // a letter of a value no larger than the room given
+    bool pastAscii = false;     // a byte of 0x80 or more
+    bool newKind = false;       // an ASCII other character not met before
+};
+
+// `unmet` is 1 for the ASCII characters other than letters not met yet, 0
+// for every other byte.
+BlockScan scanBlock(const unsigned char* block, int room, const unsigned char (&unmet)[256])
+{
+    const auto room8 = static_cast<std::uint8_t>(std::min(room, 255));
+    unsigned sum = 0;
+    unsigned letters = 0;
+    std::uint8_t fits = 0;
+    std::uint8_t bytesOred = 0;
+    // Sixteen bytes of letters add up to at most 144, so each chunk sums in
+    // byte lanes.
+    constexpr std::size_t kChunk = 16;
+    for (std::size_t chunk = 0; chunk < kScanBlock; chunk += kChunk) {
+        std::uint8_t chunkSum = 0;
+        std::uint8_t chunkLetters = 0;
+        for (std::size_t k = 0; k < kChunk; ++k) {
+            const std::uint8_t c = block[chunk + k];
+            const std::uint8_t value = static_cast<std::uint8_t>(letterValue(c));
+            chunkSum = static_cast<std::uint8_t>(chunkSum + value);
+            chunkLetters = static_cast<std::uint8_t>(chunkLetters + (value != 0));
+            // 0, no letter, wraps round to 255 and never fits.
+            fits |= static_cast<std::uint8_t>(static_cast<std::uint8_t>(value - 1u) < room8);
+            bytesOred |= c;
+        }
+        sum += chunkSum;
+        letters += chunkLetters;
+    }
+    std::uint8_t anyUnmet = 0;
+    for (std::size_t k = 0; k < kScanBlock; ++k)
+        anyUnmet |= unmet[block[k]];
+    return {sum, letters, fits != 0, (bytesOred & 0x80u) != 0, anyUnmet != 0};
+}
+
 } // namespace
 
 NameNumberWorking ExplainNameNumber(std::string_view name)
 {
     NameNumberWorking working;
-    // One bit per code point for the characters already met: a fixed
-    // 136 KiB, taken only when the name holds anything but letters.
+    // The ASCII characters other than letters not met yet (the bytes past
+    // ASCII stay 0 here); for the other code points one bit each, a fixed
+    // 136 KiB taken only when the name holds anything past ASCII.
+    unsigned char unmetAscii[256] = {};
+    for (unsigned c = 0; c < 128; ++c)
+        unmetAscii[c] = letterValue(static_cast<unsigned char>(c)) == 0;
     std::vector<bool> met;
     int total = 0;
-    for (std::size_t i = 0; i < name.size();) {
-        const auto lead = static_cast<unsigned char>(name[i]);
-        if (const int value = int(letterValue(lead)); value != 0) {
-            const bool counted = total + value <= kMaxLetterTotal;
-            if (counted)
-                total += value;
-            else
-                ++working.leftOutCount;
-            if (working.letters.size() < NameNumberWorking::kKeptLetters)
-                working.letters.push_back({static_cast<char>(lead & ~0x20u), value, counted});
-            ++working.letterCount;
-            ++i;
-            continue;
-        }
-        // Keep a multi-byte UTF-8 character together; a stray byte stands alone.
-        std::size_t length = 1;
-        if (lead >= 0xF0 && lead < 0xF8)
-            length = 4;
-        else if (lead >= 0xE0)
-            length = lead < 0xF0 ? 3 : 1;
-        else if (lead >= 0xC0)
-            length = 2;
-        const std::size_t expected = length;
-        length = std::min(length, name.size() - i);
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(name[i + k]) & 0xC0) != 0x80) {
-                length = k;
-                break;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    const std::size_t size = name.size();
+    for (std::size_t i = 0; i < size;) {
+        // A whole block at once when it changes nothing the working keeps
+        // but counts: ASCII only, no kind of character met for the first
+        // time, no letter to keep, and its letters either all fit into the
+        // total or none of them does.
+        if (size - i >= kScanBlock) {
+            const int room = kMaxLetterTotal - total;
+            const BlockScan block = scanBlock(bytes + i, room, unmetAscii);
+            const bool keepsNoLetter =
+                block.letters == 0 || working.letters.size() == NameNumberWorking::kKeptLetters;
+            const bool allFit = int(block.letterSum) <= room;
+            if (!block.pastAscii && !block.newKind && keepsNoLetter && (allFit || !block.anyLetterFits)) {
+                if (allFit)
+                    total += int(block.letterSum);
+                else
+                    working.leftOutCount += block.letters;
+                working.letterCount += block.letters;
+                working.ignoredBytes += kScanBlock - block.letters;
+                i += kScanBlock;
+                continue;
             }
         }
-        const std::string_view character = name.substr(i, length);
-        const char32_t code = codePoint(character, expected);
-        if (met.empty())
-            met.resize(0x110000);
-        if (!met[code]) {
-            met[code] = true;
-            ++working.ignoredKinds;
-            if (working.ignored.size() < NameNumberWorking::kKeptCharacters)
-                working.ignored.emplace_back(character);
+        // Otherwise character by character to the end of the block.
+        for (const std::size_t stop = std::min(size, i + kScanBlock); i < stop;) {
+            const unsigned char lead = bytes[i];
+            if (const int value = int(letterValue(lead)); value != 0) {
+                const bool counted = total + value <= kMaxLetterTotal;
+                if (counted)
+                    total += value;
+                else
+                    ++working.leftOutCount;
+                if (working.letters.size() < NameNumberWorking::kKeptLetters)
+                    working.letters.push_back({static_cast<char>(lead & ~0x20u), value, counted});
+                ++working.letterCount;
+                ++i;
+                continue;
+            }
+            // Keep a multi-byte UTF-8 character together; a stray byte stands alone.
+            std::size_t length = 1;
+            if (lead >= 0xF0 && lead < 0xF8)
+                length = 4;
+            else if (lead >= 0xE0)
+                length = lead < 0xF0 ? 3 : 1;
+            else if (lead >= 0xC0)
+                length = 2;
+            const std::size_t expected = length;
+            length = std::min(length, size - i);
+            for (std::size_t k = 1; k < length; ++k) {
+                if ((bytes[i + k] & 0xC0) != 0x80) {
+                    length = k;
+                    break;
+                }
+            }
+            const std::string_view character = name.substr(i, length);
+            const char32_t code = codePoint(character, expected);
+            bool isNew = false;
+            if (code < 128) {
+                isNew = unmetAscii[code] != 0;
+                unmetAscii[code] = 0;
+            } else {
+                if (met.empty())
+                    met.resize(0x110000);
+                isNew = !met[code];
+                met[code] = true;
+            }
+            if (isNew) {
+                ++working.ignoredKinds;
+                if (working.ignored.size() < NameNumberWorking::kKeptCharacters)
+                    working.ignored.emplace_back(character);
+            }
+            working.ignoredBytes += length;
+            i += length;
         }
-        working.ignoredBytes += length;
-        i += length;
     }
     working.letterTotal = static_cast<std::int16_t>(total);
     working.nameNumber = reduce(working.letterTotal, &working.digitSums, &working.masterNumber);

@@ -18,8 +18,8 @@ ReadingReport::NameReading readName(const QString& heading, const QString& name)
     ReadingReport::NameReading reading;
     reading.heading = heading;
     reading.name = TrimBlanks(name);
-    const std::string utf8 = reading.name.toStdString();
-    reading.steps = modPetNumerology::ExplainNameNumber(utf8);
+    const QByteArray utf8 = reading.name.toUtf8();
+    reading.steps = modPetNumerology::ExplainNameNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     reading.number = reading.steps.nameNumber;
     reading.working = WorkingText::Describe(reading.steps);
     if (const auto* entry = modPetNumerology::FindReading(std::int16_t(reading.number))) {

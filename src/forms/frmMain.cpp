@@ -365,13 +365,13 @@ bool frmMain::NameBox_InputMethod(QLineEdit* box, const QString& refusal, QInput
 
 bool frmMain::ValidateNames()
 {
-    if (TrimBlanks(txtNameFirst->text()).isEmpty()) {
+    if (TrimBlanksView(txtNameFirst->text()).isEmpty()) {
         Platform::current().showMessage(this, kFirstNameMissing, Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
         txtNameFirst->setFocus();
         return false;
     }
-    if (TrimBlanks(txtNameLast->text()).isEmpty()) {
+    if (TrimBlanksView(txtNameLast->text()).isEmpty()) {
         Platform::current().showMessage(this, kLastNameMissing, Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
         txtNameLast->setFocus();
@@ -380,18 +380,35 @@ bool frmMain::ValidateNames()
     return true;
 }
 
+namespace {
+
+// The name in a name box, trimmed, as UTF-8 in `utf8`: converted once, with
+// no copy of the text on the way, into the buffer the string already has.
+void storeTrimmedName(const QLineEdit* box, std::string& utf8)
+{
+    const QString text = box->text();
+    const QByteArray converted = TrimBlanksView(text).toUtf8();
+    utf8.assign(converted.constData(), std::size_t(converted.size()));
+}
+
+} // namespace
+
 void frmMain::cmdProceed_Click()
 {
     if (!ValidateNames())
         return;
 
-    modPetNumerology::strFirstName = TrimBlanks(txtNameFirst->text()).toStdString();
-    modPetNumerology::strLastName = TrimBlanks(txtNameLast->text()).toStdString();
-    modPetNumerology::intFirstNumber = modPetNumerology::GetNameNumber(modPetNumerology::strFirstName);
-    modPetNumerology::intLastNumber = modPetNumerology::GetNameNumber(modPetNumerology::strLastName);
+    storeTrimmedName(txtNameFirst, modPetNumerology::strFirstName);
+    storeTrimmedName(txtNameLast, modPetNumerology::strLastName);
+    // The working ends with the name number, so one walk over each name
+    // gives both.
+    const auto firstWorking = modPetNumerology::ExplainNameNumber(modPetNumerology::strFirstName);
+    const auto lastWorking = modPetNumerology::ExplainNameNumber(modPetNumerology::strLastName);
+    modPetNumerology::intFirstNumber = firstWorking.nameNumber;
+    modPetNumerology::intLastNumber = lastWorking.nameNumber;
 
-    ShowReading(0, modPetNumerology::strFirstName, modPetNumerology::intFirstNumber);
-    ShowReading(1, modPetNumerology::strLastName, modPetNumerology::intLastNumber);
+    ShowReading(0, firstWorking);
+    ShowReading(1, lastWorking);
     m_hasReading = true;
     mnuCopyReading->setEnabled(true);
 
@@ -408,17 +425,18 @@ void frmMain::cmdProceed_Click()
     TS->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::ShowReading(int block, const std::string& name, int number)
+void frmMain::ShowReading(int block, const modPetNumerology::NameNumberWorking& working)
 {
+    const int number = working.nameNumber;
     ResultLabel* numberLabel = lblResult[std::size_t(block * 3)];
     ResultLabel* keywordsLabel = lblResult[std::size_t(block * 3 + 1)];
     ResultLabel* interpretationLabel = lblResult[std::size_t(block * 3 + 2)];
 
     numberLabel->setCaption(QString::number(number));
     // How the number was made, for the mouse and for screen readers alike.
-    const QString working = WorkingText::ForName(name);
-    numberLabel->setToolTip(WorkingText::Wrapped(working));
-    numberLabel->setAccessibleDescription(working);
+    const QString workingText = WorkingText::Describe(working);
+    numberLabel->setToolTip(WorkingText::Wrapped(workingText));
+    numberLabel->setAccessibleDescription(workingText);
 
     if (const auto* entry = modPetNumerology::FindReading(std::int16_t(number))) {
         keywordsLabel->setCaption(fromUtf8(entry->keywords));

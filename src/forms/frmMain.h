@@ -32,6 +32,9 @@ class LinkLabel;
 class ReadingReport;
 class ResultLabel;
 class TabStrip;
+namespace modPetNumerology {
+struct NameNumberWorking;
+}
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -128,9 +131,9 @@ private:
     // anything else is refused as a typed character would be.
     bool NameBox_InputMethod(QLineEdit* box, const QString& refusal, QInputMethodEvent* event);
     // Fills the three result labels of one name (block 0: first name,
-    // block 1: surname) from the reading of its number; the number label
-    // tells how the name gave it.
-    void ShowReading(int block, const std::string& name, int number);
+    // block 1: surname) from the working of its name: the number, its
+    // reading, and on the number label how the name gave it.
+    void ShowReading(int block, const modPetNumerology::NameNumberWorking& working);
 
     bool m_placed = false;
     bool m_hasReading = false;

@@ -1,6 +1,6 @@
 #include "platform/TrimBlanks.h"
 
-QString TrimBlanks(const QString& text)
+QStringView TrimBlanksView(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -8,5 +8,12 @@ QString TrimBlanks(const QString& text)
         ++begin;
     while (end > begin && text.at(end - 1) == QLatin1Char(' '))
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString TrimBlanks(const QString& text)
+{
+    const QStringView trimmed = TrimBlanksView(text);
+    // Nothing to trim: the same shared text, no copy.
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }

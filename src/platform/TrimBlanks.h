@@ -4,5 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 QString TrimBlanks(const QString& text);
+
+// The same trimming as a view into `text`, without a copy: for text that
+// is only looked at or converted, however long it is.
+QStringView TrimBlanksView(QStringView text);

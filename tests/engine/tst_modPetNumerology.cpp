@@ -29,6 +29,8 @@ private slots:
     void workingOfCharlie();
     void workingListsIgnoredCharacters_data();
     void workingListsIgnoredCharacters();
+    void workingOfLongNames_data();
+    void workingOfLongNames();
 };
 
 void tst_modPetNumerology::nameNumber_data()
@@ -316,6 +318,68 @@ void tst_modPetNumerology::workingListsIgnoredCharacters()
     QCOMPARE(working.ignoredKinds, size_t(kinds));
     QCOMPARE(working.letterCount + working.ignoredBytes, size_t(name.size()));
     QCOMPARE(int(working.nameNumber), number);
+}
+
+void tst_modPetNumerology::workingOfLongNames_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("keptLetters");
+    QTest::addColumn<int>("letterCount");
+    QTest::addColumn<int>("leftOut");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QList<QByteArray>>("kept");
+
+    // A new kind of character anywhere in a long run of known ones, at the
+    // edges of the stretches the walk takes in one step and between them.
+    for (const int run : {63, 64, 65, 127, 128, 4095, 4096, 100000}) {
+        QTest::addRow("new kind after %d dots", run)
+            << QByteArray(run, '.') + "#" + QByteArray(run, '.') << QByteArray() << 0 << 0 << 0
+            << QList<QByteArray>{".", "#"};
+        QTest::addRow("Max after %d dots", run)
+            << QByteArray(run, '.') + "Max" + QByteArray(run, '.') << QByteArray("MAX") << 3 << 0 << 11
+            << QList<QByteArray>{"."};
+    }
+    QTest::newRow("a character past ASCII deep in the letters")
+        << QByteArray(5000, 'x') + "\xC3\xA9" + QByteArray(5000, 'x') << QByteArray(64, 'X') << 10000 << 4539 << 32766
+        << QList<QByteArray>{"\xC3\xA9"};
+    QTest::newRow("one short of the limit, only a one fits")
+        << QByteArray(5461, 'x') + QByteArray(3000, 'I') + "A" + QByteArray(100, 'I') << QByteArray(64, 'X') << 8562
+        << 3100 << 32767 << QList<QByteArray>{};
+    QTest::newRow("the sixty-fifth letter far behind the first")
+        << QByteArray(64, 'A') + QByteArray(1000, '.') + "Z" << QByteArray(64, 'A') << 65 << 0 << 72
+        << QList<QByteArray>{"."};
+    QTest::newRow("kinds past ASCII among dots")
+        << QByteArray(3000, '.') + "\xC3\xA9" + QByteArray(3000, '.') + "\xE2\x82\xAC" + QByteArray(3000, '.') + "\xC3\xA9"
+        << QByteArray() << 0 << 0 << 0 << QList<QByteArray>{".", "\xC3\xA9", "\xE2\x82\xAC"};
+}
+
+// Long names: every letter and kind of character is counted wherever it
+// stands, and the first ones are kept in order.
+void tst_modPetNumerology::workingOfLongNames()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, keptLetters);
+    QFETCH(int, letterCount);
+    QFETCH(int, leftOut);
+    QFETCH(int, total);
+    QFETCH(QList<QByteArray>, kept);
+
+    const std::string_view view(name.constData(), size_t(name.size()));
+    const NameNumberWorking working = ExplainNameNumber(view);
+    QByteArray letters;
+    for (const auto& letter : working.letters)
+        letters += letter.letter;
+    QCOMPARE(letters, keptLetters);
+    QCOMPARE(working.letterCount, size_t(letterCount));
+    QCOMPARE(working.leftOutCount, size_t(leftOut));
+    QCOMPARE(int(working.letterTotal), total);
+    QCOMPARE(working.letterTotal, GetLetterTotal(view));
+    QList<QByteArray> ignored;
+    for (const std::string& character : working.ignored)
+        ignored.append(QByteArray::fromStdString(character));
+    QCOMPARE(ignored, kept);
+    QCOMPARE(working.ignoredKinds, size_t(kept.size()));
+    QCOMPARE(working.ignoredBytes, size_t(name.size() - letterCount));
 }
 
 RURUDEZ_TEST_APPLESS_MAIN(tst_modPetNumerology)
