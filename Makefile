@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Two commands set everything up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts Rurudez
 #   make test   installs what is missing, builds and runs every test

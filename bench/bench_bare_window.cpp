@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor for start-up: a bare QWidget of the main window's size, shown
 // and ended at its first paint.
 #include <QApplication>

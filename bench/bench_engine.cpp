@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Name numbers per second: typical pet names, and a 1 MiB name such as a
 // pasted document, to show that no input can slow a reading down.
 #include "engine/modPetNumerology.h"

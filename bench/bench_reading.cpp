@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One reading: cmdProceed_Click from the button to all six labels filled, on
 // the real main window. For pasted names of a mebibyte and more it also
 // prints the engine's own time for the same names and how far the peak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of the real program, from process start to the first paint of the
 // main window on its input page: the program's own main() with one addition,
 // an application-wide filter that ends the process as soon as that first

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in a Release tree of their own and prints every
 # figure: the engine's throughput, one reading, and start-up time and peak
 # memory against a bare Qt window. Figures only; nothing here passes or fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Start-up time and peak memory of Rurudez against a bare Qt window.
 
 Runs both programs alternately under one Xvfb display (xcb platform), each

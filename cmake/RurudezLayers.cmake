@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program is built in layers, lowest first: engine, platform, web, forms,
 # app. Each layer is a library of its own that links only the layers below
 # it, and code names a header by its folder ("platform/Platform.h").

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compiler warnings for the program's own code.
 #
 # rurudez_warnings(<target>...) turns on -Wall -Wextra -Wpedantic for the

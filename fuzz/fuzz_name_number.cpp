@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any bytes make a name: the number is always one of 0 to 9, 11 or 22, and
 // the step-by-step working always ends at the same number.
 #include "engine/modPetNumerology.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whatever five texts the exit window's form holds, the referral address
 // parses back into exactly the keys taf1 to taf6, in order, whose values are
 // the texts themselves and the product site's home page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any text survives the settings shift: decoding what was encoded gives the
 // text back as its code page sees it (characters outside Latin-1 as "?",
 // codes above 170 left out), and decoding arbitrary stored text never fails.

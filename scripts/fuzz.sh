@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets with clang and runs each for a fixed number of
 # inputs from its seed corpus (fuzz/corpus/<name>). A crash fails the run and
 # leaves its input in build-fuzz/crashes/; turn it into a regular test case.

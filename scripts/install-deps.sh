@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building, running or testing needs.
 # Usage: scripts/install-deps.sh build|run|test
 # Idempotent and quick when everything is there: it asks dpkg first and calls

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program, or says in one line why no window can be shown, instead
 # of letting the toolkit abort with a backtrace.
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the whole program and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test in that build. A sanitizer
 # report aborts the test that caused it, so the run fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // CommandLine: what the program does with the options it is started with.
 //
 // --help and --version, and a reading with --reading FIRST LAST (as JSON

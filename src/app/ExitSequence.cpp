@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/ExitSequence.h"
 
 #include "forms/frmMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ExitSequence: what happens when the main window closes.
 //
 // Closing the main window, by its Exit command or any other way, does not end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SingleInstance: one running copy of the program per user.
 //
 // The running copy holds a lock file named after the program in the user's

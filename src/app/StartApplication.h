@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // modMain: how the program starts.
 //
 // StartApplication runs once at launch, in this order, and never stops on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/UpdateReminder.h"
 
 #include "platform/Platform.h"

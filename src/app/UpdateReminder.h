@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UpdateReminder: at each start, before the main window opens, asks whether
 // to check for an update when the last question (or the first start) lies
 // more than 14 calendar days away, in the past or, after the clock was set

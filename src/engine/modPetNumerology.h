@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // modPetNumerology: the numerology engine.
 //
 // Turns a name into its Pythagorean name number and holds the eleven

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/FormAccessibility.h"
 
 #include "forms/FormControls.h"

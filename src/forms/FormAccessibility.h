@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormAccessibility: what assistive technology (a screen reader over
 // AT-SPI) is told about the program's own kinds of controls, beyond what
 // Qt tells by itself.

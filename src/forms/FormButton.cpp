@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/FormButton.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormButton: a command button drawn as designed, whatever the desktop's
 // style: a flat face in its Button colour with a thin raised edge (sunken
 // while pressed or checked), the caption centred in its ButtonText colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/FormControls.h"
 
 #include "forms/FormButton.h"

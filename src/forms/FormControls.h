@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormControls: the controls the windows are made of, made the same way
 // everywhere: named after their member (objectName), placed in twips
 // converted by the caller, coloured and lettered as designed.

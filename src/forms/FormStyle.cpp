@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/FormStyle.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FormStyle: the fonts and colours the three windows are drawn with.
 #pragma once
 

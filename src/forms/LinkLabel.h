@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LinkLabel: a label that acts as a web link. It shows the pointing-hand
 // pointer and reports a left click; what the click opens is up to its owner.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placement: where a window opens on its screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/ProgramIcon.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ProgramIcon: the program's icon as all three windows show it, in every
 // size that ships, so that the window icon and the pictures stay sharp on a
 // screen of any pixel density.

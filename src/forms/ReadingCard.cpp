@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/ReadingCard.h"
 
 #include "forms/FormStyle.h"

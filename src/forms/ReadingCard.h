@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadingCard: a complete reading drawn as one card in the program's own
 // colours and fonts, for the saved image, the PDF and the printed page.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/ReadingDialogs.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadingDialogs: the two questions the reading commands ask before they
 // save or print: where to save (the file dialog, whose filter chooses PNG or
 // PDF) and on which printer (the platform's print dialog).

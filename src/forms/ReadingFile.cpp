@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/ReadingFile.h"
 
 #include "forms/ReadingCard.h"

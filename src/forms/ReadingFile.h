@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadingFile: saves a reading card as a PNG image or a PDF document.
 //
 // All or nothing: the file is written beside its final place under a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/ReadingReport.h"
 
 #include "forms/WorkingText.h"

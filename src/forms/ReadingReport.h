@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadingReport: the complete reading of a pet's two names, as data, as the
 // plain text that Copy Reading puts on the clipboard and the terminal
 // prints, and as JSON.

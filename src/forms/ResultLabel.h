@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ResultLabel: a label of the result page. Its text can be selected with
 // the mouse, yet it never takes the keyboard focus, so the window's tab
 // order stays as designed. It leaves its context menu to the page it lies

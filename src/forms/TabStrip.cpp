@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/TabStrip.h"
 
 #include <QPainter>

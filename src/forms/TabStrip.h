@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TabStrip: a tab strip whose tabs are numbered from 1, as the windows were
 // designed with. It only draws the tabs and reports the selected one; the
 // pages themselves are sibling frames that its owner raises.

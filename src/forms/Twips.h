@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twips: the windows are laid out in twips, 1/1440 inch, as they were
 // designed; 15 twips make one logical pixel. Qt scales logical pixels on
 // high-DPI screens, so nothing else needs converting.

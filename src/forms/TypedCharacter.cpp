@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/TypedCharacter.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TypedCharacter: which character a key press types, as the name boxes'
 // key filter sees it.
 //

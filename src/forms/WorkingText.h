@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // WorkingText: shows how a name number was made, as one short plain text
 // for a tooltip and a screen reader.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/frmAbout.h"
 
 #include "forms/FormAccessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmAbout: the About window. Names the program and its version, says what
 // it does and carries two links: the forum's home page and the offer of a
 // fully branded edition. Modal over the main window, created afresh at each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/frmMain.h"
 
 #include "engine/modPetNumerology.h"

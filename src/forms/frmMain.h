@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmMain: the main window, where a reading takes place.
 //
 // Two pages share one area: the input page fraMain (the two name boxes and

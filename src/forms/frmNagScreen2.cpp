@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "forms/frmNagScreen2.h"
 
 #include "forms/FormAccessibility.h"

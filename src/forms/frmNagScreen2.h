@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // frmNagScreen2: the exit promotion window, the last window the program
 // shows. Leaving it, by "E&xit" or by closing it, ends the program.
 //

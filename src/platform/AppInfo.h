@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AppInfo: the program's fixed names, in one place.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Forms: the program's loaded windows, in the order they were loaded.
 //
 // A window joins when it is created (loaded) and leaves when it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Platform: the one seam between the program and the outside world.
 //
 // Every effect that a test must not set off for real goes through here:

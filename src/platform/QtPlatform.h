@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // QtPlatform: the real platform, made of Qt's own facilities (QMessageBox,
 // QDesktopServices, QDateTime, QRandomGenerator, QStandardPaths) and
 // std::_Exit for the immediate end of the process.

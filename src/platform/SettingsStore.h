@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SettingsStore: the program's per-user settings, one INI file at
 // Platform::current().settingsFilePath().
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StaleLock: telling a lock file (QLockFile) that a running process holds
 // from one that was left behind, and clearing the latter.
 //

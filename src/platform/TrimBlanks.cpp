@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/TrimBlanks.h"
 
 QStringView TrimBlanksView(QStringView text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/UnloadAllForms.h"
 
 #include "platform/Forms.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UnloadAllForms: the end of the program.
 //
 // Closes every loaded window in load order (each window's own close handler

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // modRTB: the character shift that keys and values of the settings store go
 // through.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/modHelp.h"
 
 #include "platform/Platform.h"

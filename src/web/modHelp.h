@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // modHelp (web links): the one way a web page is opened, and one procedure
 // per page of the publisher's.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/modTellAFriend.h"
 
 #include "platform/Platform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // modTellAFriend: the refer-a-friend request.
 //
 // The exit window stores what the user typed into the five referral values

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stand-in for the program in tests that need real processes.
 //
 //   lifecycle_helper lock [at-ms]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two stages of the end: closing the main window brings up the exit
 // window, leaving that window ends the process. In process with the fake
 // platform (which records the end instead of ending), and once for real.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real platform's own arithmetic, paths and message boxes: the random
 // numbers stay in [0, 1) for every generator value, the settings file
 // follows the XDG folders and has no place without a home, and a real

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings store after runs that were killed while they wrote it: the
 // next start reads and writes its settings at once and finds a valid file.
 #include "TestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One running copy per user, checked with real processes: the lock helper
 // stands in for a running copy, and the helper's "start" mode runs the
 // program's own start-up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up in one process with the fake platform: the refusal of a second
 // copy, the order of the steps, the choice of the promotion label and a
 // settings store that cannot be used.

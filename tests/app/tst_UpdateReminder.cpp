@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The update reminder against a fake clock and a settings file in a fresh
 // temporary folder, and the file the settings store leaves on disk.
 #include "app/UpdateReminder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character shift of the settings store: every code moves by 85, codes
 // that would leave 0..255 are dropped, characters outside Latin-1 count as
 // "?" first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader learns about the three windows: the accessible name
 // and role of every control a person reads or uses, the texts behind the
 // result labels, the tab strip's tabs and the links. A reading and the

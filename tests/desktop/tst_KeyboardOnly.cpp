@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything a user does in the three windows, done with the keyboard
 // alone: key events only, no mouse and no calls into the windows.
 #include "FakePlatform.h"

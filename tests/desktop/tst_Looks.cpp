@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The windows look as designed whatever the desktop's theme: the same
 // picture under a light and a dark palette and under different styles, and
 // no caption in (nearly) the colour of what lies behind it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three windows on screens of any pixel density. The same checks run at
 // QT_SCALE_FACTOR 1, 1.5 and 2 (see CMakeLists.txt; RURUDEZ_TEST_SCALE says
 // which factor the run must show): the windows keep their

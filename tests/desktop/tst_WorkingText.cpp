@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // WorkingText: the text that shows how a name number was made.
 #include "engine/modPetNumerology.h"
 #include "forms/WorkingText.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Reading the program's windows over AT-SPI (pyatspi).
 
 Qt lists the children of a widget back to front, in the order the window

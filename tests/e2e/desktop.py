@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private headless desktop for driving the real rurudez executable.
 
 Desktop starts an X server (Xvfb, no window manager), a session D-Bus and,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """End-to-end tests of the real rurudez executable.
 
 Each test starts the built program on a private X server (xcb platform, no

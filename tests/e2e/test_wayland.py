@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The real rurudez executable as a native Wayland client.
 
 Starts weston on its headless backend (no X server at all), runs the program

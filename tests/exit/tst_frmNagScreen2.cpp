@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exit promotion window and the refer-a-friend request it sends.
 #include "FakePlatform.h"
 #include "app/ExitSequence.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/modPetNumerology.h"
 #include "FakePlatform.h"
 #include "forms/FormStyle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's result page as a desktop program offers it: texts that
 // can be selected with the mouse, a context menu that copies the selection
 // or the whole reading, and on each number a tooltip showing how the name

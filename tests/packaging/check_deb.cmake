@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Builds the .deb with cpack, reads its control fields back and has lintian
 # check it: any error or warning fails, and so do the informational tags about
 # hardening and unneeded sections, which the build takes care of.

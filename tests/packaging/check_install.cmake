@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR and compares the file list with
 # what a desktop expects to find.
 file(REMOVE_RECURSE ${STAGE})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Validates the AppStream metainfo with every hint, the pedantic ones too, and
 # fails on any finding but one: the component id keeps its upper-case letters
 # (com.rurudez.Rurudez), which the pedantic check cid-contains-uppercase-letter

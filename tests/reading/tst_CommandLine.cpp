@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built program answering in the terminal: a reading as Copy Reading
 // gives it or as JSON, --help, --version and wrong use. It runs without any
 // display, with a home folder of its own that must stay empty: no lock, no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reading card fits every output it is drawn on: a 1200 px wide image,
 // an A4 and a Letter page. Every text the card draws must lie on the page
 // and clear of every other, for the longest reading and for names far too

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving and printing the reading from the main window: where the commands
 // are, when they can be used, what lands on disk, and what the user is told
 // when it cannot. The file and print dialogs are answered through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FakePlatform: a platform for tests. It answers message boxes from a queue,
 // records what was shown and which addresses were opened, runs a settable
 // clock, hands out queued random numbers, keeps the settings file in a

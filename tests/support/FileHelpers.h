@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading and writing whole files in tests, for settings files prepared or
 // checked by hand.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main() of every Qt Test suite: QTEST_MAIN and its two variants, with
 // TestMessages' handler installed (unexpected Qt warnings fail the test).
 //

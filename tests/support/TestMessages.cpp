@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TestMessages.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TestMessages: Qt's warnings as test failures.
 //
 // Every Qt Test suite starts through RURUDEZ_TEST_MAIN (or its GUI-less and

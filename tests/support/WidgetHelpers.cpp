@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "WidgetHelpers.h"
 
 #include "forms/frmAbout.h"

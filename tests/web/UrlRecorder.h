@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UrlRecorder: catches what the program hands to QDesktopServices::openUrl.
 //
 // While it lives it is the desktop's handler for the schemes it was given,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About window: its content and look, the keys that close it, fresh
 // windows at each opening and the two links. Links go through the real
 // launch path into a UrlRecorder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window's web commands and link labels, driven as the user does
 // (menu commands triggered, labels clicked through the window so that the
 // label in front receives the click) and caught by a UrlRecorder at the end

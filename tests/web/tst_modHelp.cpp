@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The link launcher and the seven page procedures, driven through the real
 // launch path: modHelp -> QtPlatform -> QDesktopServices, where a
 // UrlRecorder stands in for the browser.
