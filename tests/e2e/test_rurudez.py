@@ -314,7 +314,13 @@ class RurudezEndToEnd(unittest.TestCase):
     def test_online_help_opens_its_address(self):
         run, _, window = self.start()
         DESKTOP.focus(window)
+        # The menu's access key works only once the menu is on the screen; a
+        # key sent sooner would be typed into the name box instead.
+        def visible_windows():
+            return set(DESKTOP.xdotool("search", "--all", "--onlyvisible", "--pid", run.pid).split())
+        before = visible_windows()
         DESKTOP.key("alt+h")
+        wait_for(lambda: visible_windows() - before, "the Help menu on the screen")
         DESKTOP.key("o")
         wait_for(self.sandbox.opened_addresses, "an address handed to xdg-open")
         self.assertEqual(self.sandbox.opened_addresses(), [HELP_ADDRESS])
