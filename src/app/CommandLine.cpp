@@ -113,9 +113,9 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
     // The window refuses an empty name; so does the terminal, in its words.
     const ReadingReport report = ReadingReport::Of(names.at(0), names.at(1));
     if (report.First().name.isEmpty())
-        return refuse(QStringLiteral("Please Enter First Name"));
+        return refuse(ReadingReport::FirstNameMissing());
     if (report.Last().name.isEmpty())
-        return refuse(QStringLiteral("Please Enter Last Name"));
+        return refuse(ReadingReport::LastNameMissing());
 
     if (parser.isSet(jsonOption))
         write(stdout, QString::fromUtf8(QJsonDocument(report.Json()).toJson(QJsonDocument::Indented)));

@@ -62,6 +62,16 @@ QJsonObject workingJson(const ReadingReport::NameReading& reading)
 
 } // namespace
 
+QString ReadingReport::FirstNameMissing()
+{
+    return QStringLiteral("Please Enter First Name");
+}
+
+QString ReadingReport::LastNameMissing()
+{
+    return QStringLiteral("Please Enter Last Name");
+}
+
 QString ReadingReport::NoReadingKeywords()
 {
     return QStringLiteral("No Reading");

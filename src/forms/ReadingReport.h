@@ -33,6 +33,9 @@ public:
     // What a name without any letter from A to Z shows in place of a reading.
     static QString NoReadingKeywords();
     static QString NoReadingText();
+    // What the window and the terminal say when a name is empty or blank.
+    static QString FirstNameMissing();
+    static QString LastNameMissing();
 
     static ReadingReport Of(const QString& firstName, const QString& lastName);
 

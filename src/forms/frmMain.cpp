@@ -55,8 +55,6 @@ namespace {
 
 const QString kFirstNameRefused = QStringLiteral("First Name Can Accept Text Only");
 const QString kLastNameRefused = QStringLiteral("Last Name Can Accept Text Only");
-const QString kFirstNameMissing = QStringLiteral("Please Enter First Name");
-const QString kLastNameMissing = QStringLiteral("Please Enter Last Name");
 
 QString fromUtf8(std::string_view text)
 {
@@ -367,13 +365,13 @@ bool frmMain::NameBox_InputMethod(QLineEdit* box, const QString& refusal, QInput
 bool frmMain::ValidateNames()
 {
     if (TrimBlanksView(txtNameFirst->text()).isEmpty()) {
-        Platform::current().showMessage(this, kFirstNameMissing, Platform::MessageIcon::Critical,
+        Platform::current().showMessage(this, ReadingReport::FirstNameMissing(), Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
         txtNameFirst->setFocus();
         return false;
     }
     if (TrimBlanksView(txtNameLast->text()).isEmpty()) {
-        Platform::current().showMessage(this, kLastNameMissing, Platform::MessageIcon::Critical,
+        Platform::current().showMessage(this, ReadingReport::LastNameMissing(), Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
         txtNameLast->setFocus();
         return false;
