@@ -7,6 +7,7 @@
 #include "forms/FormStyle.h"
 #include "forms/frmAbout.h"
 #include "forms/LinkLabel.h"
+#include "forms/NameBox.h"
 #include "forms/Placement.h"
 #include "forms/ProgramIcon.h"
 #include "forms/ReadingCard.h"
@@ -47,7 +48,6 @@
 #include <QShowEvent>
 
 #include <algorithm>
-#include <limits>
 
 using namespace FormControls;
 
@@ -86,11 +86,10 @@ bool onPageBehind(const frmMain& form, const QWidget* control)
 
 QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometry)
 {
-    auto* box = new QLineEdit(parent);
+    auto* box = new NameBox(parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setFont(FormStyle::verdana(8.25));
-    box->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
