@@ -63,9 +63,10 @@ void NameBox::keyPressEvent(QKeyEvent* event)
         const bool selection = event->key() == Qt::Key_Insert
             && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
             && QGuiApplication::clipboard()->supportsSelection();
-        const QString pasted =
-            QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard);
-        if (wouldOverflow(pasted.size())) {
+        // Only the length is kept: the text is gone before any message comes.
+        const qsizetype pasted =
+            QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard).size();
+        if (wouldOverflow(pasted)) {
             event->accept();
             refuse();
             return;
