@@ -15,7 +15,6 @@
 #include "forms/ReadingFile.h"
 #include "forms/ReadingReport.h"
 #include "forms/ResultLabel.h"
-#include "forms/SteadyCursor.h"
 #include "forms/TabStrip.h"
 #include "forms/TypedCharacter.h"
 #include "forms/Twips.h"
@@ -97,8 +96,6 @@ QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometr
     // Every character must come as a key press, through the key filter; an
     // input method would hand over composed text past it.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    // A pasted novel must not keep the program busy while nothing happens.
-    SteadyCursor::install(box);
     return box;
 }
 
