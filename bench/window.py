@@ -89,15 +89,16 @@ class Session:
         self.x.sync()
         return sent
 
-    def wait_window(self, kind, pid, what):
-        """The time and window of the next map or unmap of pid's top level."""
+    def wait_window(self, kind, pid, what, window=None):
+        """The time and window of the next map or unmap of one of pid's top
+        levels, or of `window` when given."""
         deadline = time.perf_counter() + TIMEOUT
         while time.perf_counter() < deadline:
             while self.x.pending_events():
                 event = self.x.next_event()
                 if event.type == kind:
                     at = time.perf_counter()
-                    if kind == X.UnmapNotify or self.pid_of(event.window) == pid:
+                    if (window.id == event.window.id) if window else self.pid_of(event.window) == pid:
                         return at, event.window
             time.sleep(0.0002)
         raise SystemExit(f"timed out waiting for {what}")
@@ -109,11 +110,13 @@ class Session:
 
 def poll(condition, what):
     """The time at which condition first holds, asked as often as it can be."""
+    if os.environ.get("BENCH_TRACE"):
+        print(f"waiting for {what}", file=sys.stderr)
     deadline = time.perf_counter() + TIMEOUT
     while time.perf_counter() < deadline:
         if condition():
             return time.perf_counter()
-        time.sleep(0.0005)
+        time.sleep(0.002)  # each question is a call the program answers
     raise SystemExit(f"timed out waiting for {what}")
 
 
@@ -131,8 +134,9 @@ def drive(session, program, is_rurudez):
         app = wait_for(lambda: a11y.application(session.desktop.atspi, process.pid), "the program on the bus")
         box = wait_for(lambda: a11y.find_all(app, a11y.named("Pet's first name", "text")), "the name box")[0]
         client = a11y.find(app, a11y.named("Result page"), "the result page").parent
-        window.set_input_focus(X.RevertToParent, X.CurrentTime)
-        session.x.sync()
+        session.desktop.focus(window.id)
+        x, y = a11y.screen_center(box, session.desktop.atspi)
+        session.desktop.click(x, y)
 
         session.clipboard(LONGEST)
         before = peak_memory(process.pid)
@@ -166,6 +170,8 @@ def drive(session, program, is_rurudez):
             figures["save, Enter in the file dialog to the file"] = (done - sent) * 1000
             poll(lambda: a11y.front_child(client, {"Input page", "Result page"}) == "Result page",
                  "the main window again")
+            # Without a window manager nobody gives the focus back.
+            session.desktop.focus(window.id)
 
         session.key("Alt_L", "d")
         poll(lambda: a11y.front_child(client, {"Input page", "Result page"}) == "Input page", "the input page")
@@ -182,7 +188,7 @@ def drive(session, program, is_rurudez):
             session.drain()
             message.set_input_focus(X.RevertToParent, X.CurrentTime)
             sent = session.key("Return")
-            closed, _ = session.wait_window(X.UnmapNotify, process.pid, "the refusal to close")
+            closed, _ = session.wait_window(X.UnmapNotify, process.pid, "the refusal to close", message)
             figures["next key: Enter to the refusal closed"] = (closed - sent) * 1000
         else:
             # A bare line edit fetches the text and keeps its first 32,767
@@ -219,7 +225,7 @@ def main():
     for name in results[program][0]:
         mine = [run[name] for run in results[program]]
         bare = [run[name] for run in results[floor] if name in run]
-        unit = "MiB" if "MiB" in name else "ms"
+        unit = "MiB" if name.endswith(", MiB") else "ms"
 
         def cell(values):
             return f"{statistics.median(values):7.1f} ({min(values):.1f}-{max(values):.1f})" if values else "-"
