@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in a Release tree of their own and prints every
-# figure: the engine's throughput, one reading, and start-up time and peak
-# memory against a bare Qt window. Figures only; nothing here passes or fails.
+# figure: the running program on Xvfb against a bare Qt window (start-up,
+# paste, reading, save, a refused paste), then the functions alone (the
+# engine's throughput, one reading, start-up time and peak memory through the
+# program's own start-up path). Figures only; nothing here passes or fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 cmake --preset bench >/dev/null
 cmake --build --preset bench -j "$(nproc)" >/dev/null
 
-echo "== Engine: GetNameNumber =="
+echo "== The running program, input event to the window's answer, against a bare window =="
+/usr/bin/python3 bench/window.py build-bench/src/app/rurudez build-bench/bench/bench_floor_window "${WINDOW_RUNS:-5}"
+echo
+echo "== Function level: engine, GetNameNumber =="
 build-bench/bench/bench_engine --benchmark_min_time=0.5
 echo
-echo "== One reading: cmdProceed_Click to the labels filled =="
+echo "== Function level: one reading, cmdProceed_Click to the labels filled =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_reading -median 5 | grep -E 'RESULT|msecs|QINFO|PASS   : .*reading'
 echo
-echo "== Start-up and memory against a bare window =="
+echo "== Function level: start-up to the first paint and memory against a bare window =="
 python3 bench/startup.py build-bench/bench/bench_startup build-bench/bench/bench_bare_window "${RUNS:-15}"

@@ -10,15 +10,35 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
-void write(std::FILE* stream, const QString& text)
+// A standard stream the program was started without (`rurudez >&-`) is
+// taken by /dev/null opened for reading, before anything else can take its
+// number: writing to it then fails as a closed stream should, instead of
+// landing in whatever file happened to be opened next.
+void holdClosedStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+}
+
+// Writes all of `text`; false, with errno set, when the stream took less.
+bool write(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    return std::fflush(stream) == 0 && written == std::size_t(bytes.size());
 }
 
 // One line on standard error, as QCommandLineParser words its own errors.
@@ -28,12 +48,77 @@ int refuse(const QString& message)
     return 1;
 }
 
+// Prints an answer; a full device or a closed standard output is an error
+// the caller is told of, not a success.
+int print(const QString& text)
+{
+    if (write(stdout, text))
+        return 0;
+    const int error = errno;
+    return refuse(QStringLiteral("cannot write to standard output: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
+}
+
+QString helpText()
+{
+    const QString name = QCoreApplication::applicationName();
+    return QStringLiteral(
+               "Usage: %1\n"
+               "       %1 --reading [--json] [--] FIRST LAST\n"
+               "       %1 --help\n"
+               "       %1 --version\n"
+               "\n"
+               "Rurudez gives a numerology reading of a pet from its first name and its\n"
+               "surname. Started without arguments, it opens its window.\n"
+               "\n"
+               "  --reading FIRST LAST  Print the reading of the two names as Copy Reading\n"
+               "                        gives it, without opening a window, and exit.\n"
+               "                        Quote a name that holds blanks; put -- before\n"
+               "                        the names when one starts with a dash.\n"
+               "  --json                With --reading: print the reading as JSON; every\n"
+               "                        field is described in rurudez(1).\n"
+               "  -h, --help            Print this help and exit.\n"
+               "  -v, --version         Print the program's name and version and exit.\n"
+               "\n"
+               "The window also takes the options every Qt program takes, such as\n"
+               "-style Fusion or -platform wayland.\n")
+        .arg(name);
+}
+
+// The options Qt's application objects take for the window: known here, so
+// that they are not refused, and left to QApplication. -geometry, -title,
+// -icon, -name and -display are the X11 forms.
+const char* const kQtOptionsWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session",
+                                           "style", "stylesheet", "display", "geometry", "title", "icon",
+                                           "name", "qmljsdebugger"};
+const char* const kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+QStringList addQtOptions(QCommandLineParser& parser)
+{
+    QStringList names;
+    for (const char* name : kQtOptionsWithValue) {
+        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+        names.append(QLatin1String(name));
+    }
+    for (const char* name : kQtFlags) {
+        QCommandLineOption option{QLatin1String(name)};
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+        names.append(QLatin1String(name));
+    }
+    return names;
+}
+
 } // namespace
 
 namespace CommandLine {
 
 std::optional<int> AnswerInTerminal(int argc, char* argv[])
 {
+    holdClosedStandardStreams();
     // Without arguments there is nothing to answer; no application object
     // is made here.
     if (argc <= 1)
@@ -44,68 +129,38 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(RURUDEZ_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Numerology reading of a pet's first name and surname.\n"
-                       "Without options Rurudez opens its window."));
-    // Not addHelpOption(): its --help-all lists the options of a desktop
-    // application, which a terminal answer never creates.
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                        QStringLiteral("Displays help on commandline options."));
-    parser.addOption(helpOption);
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption readingOption(
-        QStringLiteral("reading"),
-        QStringLiteral("Print the reading of the pet's names FIRST and LAST, as Copy Reading gives it, and exit."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("With --reading: print the reading as JSON."));
-    parser.addOption(readingOption);
-    parser.addOption(jsonOption);
-    parser.addPositionalArgument(QStringLiteral("FIRST LAST"),
-                                 QStringLiteral("With --reading: the pet's first name and surname; quote a name "
-                                                "that holds blanks."),
-                                 QStringLiteral("[FIRST LAST]"));
-
-    // The options every Qt desktop program takes (-platform wayland,
-    // -style Fusion, -reverse, ...) are the window's business: known here,
-    // so that they are not refused, and left to QApplication.
+    const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption readingOption(QStringLiteral("reading"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"));
+    parser.addOptions({helpOption, versionOption, readingOption, jsonOption});
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    QStringList desktopOptions;
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display"}) {
-        QCommandLineOption option(QLatin1String(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-        desktopOptions.append(QLatin1String(name));
-    }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
-        QCommandLineOption option{QLatin1String(name)};
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-        desktopOptions.append(QLatin1String(name));
-    }
+    const QStringList qtOptions = addQtOptions(parser);
 
     if (!parser.parse(QCoreApplication::arguments()))
         return refuse(parser.errorText());
-    if (parser.isSet(helpOption)) {
-        write(stdout, parser.helpText());
-        return 0;
-    }
-    if (parser.isSet(versionOption)) {
-        write(stdout, QCoreApplication::applicationName() + QLatin1Char(' ')
-                          + QCoreApplication::applicationVersion() + QLatin1Char('\n'));
-        return 0;
-    }
+
+    // Standard output may be a pipe whose reader has gone (`| head`): the
+    // program then ends the usual way, quietly, whatever the parent told it
+    // to do with that signal.
+    std::signal(SIGPIPE, SIG_DFL);
+    if (parser.isSet(helpOption))
+        return print(helpText());
+    if (parser.isSet(versionOption))
+        return print(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+                     + QLatin1Char('\n'));
 
     const QStringList names = parser.positionalArguments();
-    const bool onlyDesktopOptions = names.isEmpty() && !parser.isSet(readingOption) && !parser.isSet(jsonOption)
+    const bool onlyQtOptions = names.isEmpty() && !parser.isSet(readingOption) && !parser.isSet(jsonOption)
         && std::all_of(parser.optionNames().cbegin(), parser.optionNames().cend(),
-                       [&](const QString& name) { return desktopOptions.contains(name); });
-    if (onlyDesktopOptions)
+                       [&](const QString& name) { return qtOptions.contains(name); });
+    if (onlyQtOptions)
         return std::nullopt;
     if (!parser.isSet(readingOption)) {
         if (parser.isSet(jsonOption))
             return refuse(QStringLiteral("--json goes with --reading FIRST LAST."));
-        return refuse(QStringLiteral("Unexpected argument '%1'; see --help.").arg(names.value(0)));
+        return refuse(QStringLiteral("names are read with --reading: %1 --reading FIRST LAST")
+                          .arg(QCoreApplication::applicationName()));
     }
     if (names.size() != 2)
         return refuse(QStringLiteral("--reading needs the first name and the last name, as two arguments."));
@@ -118,10 +173,8 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
         return refuse(ReadingReport::LastNameMissing());
 
     if (parser.isSet(jsonOption))
-        write(stdout, QString::fromUtf8(QJsonDocument(report.Json()).toJson(QJsonDocument::Indented)));
-    else
-        write(stdout, report.Text());
-    return 0;
+        return print(QString::fromUtf8(QJsonDocument(report.Json()).toJson(QJsonDocument::Indented)));
+    return print(report.Text());
 }
 
 } // namespace CommandLine

@@ -5,9 +5,11 @@
 // with --json), are answered on standard output without a display, without
 // the single-instance lock and without the settings file: only a
 // QCoreApplication exists meanwhile, and it is gone again before the caller
-// creates the real application. An unknown option or a wrong use is told in
-// one line on standard error, with a non-zero status. Without any argument
-// there is nothing to answer and the program starts its windows.
+// creates the real application. An unknown option, a wrong use or an answer
+// that could not be written (a full device, a closed standard output) is
+// told in one line on standard error, with status 1. Without any argument,
+// or with only the options Qt takes for the window, there is nothing to
+// answer and the program starts its windows.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
+#include "app/NoDisplay.h"
 #include "app/StartApplication.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@ int main(int argc, char* argv[])
 {
     if (const auto status = CommandLine::AnswerInTerminal(argc, argv))
         return *status;
+    NoDisplay::Watch();
     QApplication app(argc, argv);
+    NoDisplay::Opened();
     modMain::SetUpApplication(app);
     modMain::StartApplication();
     return app.exec();

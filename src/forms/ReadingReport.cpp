@@ -113,11 +113,17 @@ QJsonObject ReadingReport::Json() const
     QJsonObject names[2];
     for (int i = 0; i < 2; ++i) {
         const NameReading& reading = m_names[std::size_t(i)];
+        // A name without a reading has no keywords and no interpretation;
+        // the words the window shows in their place are not data.
+        const bool hasReading = modPetNumerology::FindReading(std::int16_t(reading.number)) != nullptr;
         names[i] = QJsonObject{{QStringLiteral("name"), reading.name},
                                {QStringLiteral("number"), reading.number},
-                               {QStringLiteral("keywords"), reading.keywords},
-                               {QStringLiteral("interpretation"), reading.interpretation},
+                               {QStringLiteral("keywords"), hasReading ? QJsonValue(reading.keywords) : QJsonValue()},
+                               {QStringLiteral("interpretation"),
+                                hasReading ? QJsonValue(reading.interpretation) : QJsonValue()},
                                {QStringLiteral("working"), workingJson(reading)}};
     }
-    return QJsonObject{{QStringLiteral("firstName"), names[0]}, {QStringLiteral("lastName"), names[1]}};
+    return QJsonObject{{QStringLiteral("formatVersion"), kJsonFormatVersion},
+                       {QStringLiteral("firstName"), names[0]},
+                       {QStringLiteral("lastName"), names[1]}};
 }

@@ -48,10 +48,13 @@ public:
     // a line break at the end.
     QString Text() const;
 
-    // {"firstName": {...}, "lastName": {...}}, each with name, number,
-    // keywords, interpretation and the working as data (letters with their
+    // {"formatVersion": 1, "firstName": {...}, "lastName": {...}}, each name
+    // with name, number, keywords, interpretation (both null for a name
+    // without a reading) and the working as data (letters with their
     // values, characters not counted, letter total, digit sums, master
-    // number, and the working as text).
+    // number, and the working as text). The version goes up when a field
+    // changes its meaning or goes away.
+    static constexpr int kJsonFormatVersion = 1;
     QJsonObject Json() const;
 
 private:

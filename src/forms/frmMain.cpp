@@ -7,6 +7,7 @@
 #include "forms/FormStyle.h"
 #include "forms/frmAbout.h"
 #include "forms/LinkLabel.h"
+#include "forms/NameBox.h"
 #include "forms/Placement.h"
 #include "forms/ProgramIcon.h"
 #include "forms/ReadingCard.h"
@@ -14,7 +15,6 @@
 #include "forms/ReadingFile.h"
 #include "forms/ReadingReport.h"
 #include "forms/ResultLabel.h"
-#include "forms/SteadyCursor.h"
 #include "forms/TabStrip.h"
 #include "forms/TypedCharacter.h"
 #include "forms/Twips.h"
@@ -47,7 +47,6 @@
 #include <QShowEvent>
 
 #include <algorithm>
-#include <limits>
 
 using namespace FormControls;
 
@@ -86,11 +85,10 @@ bool onPageBehind(const frmMain& form, const QWidget* control)
 
 QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometry)
 {
-    auto* box = new QLineEdit(parent);
+    auto* box = new NameBox(parent);
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setFont(FormStyle::verdana(8.25));
-    box->setMaxLength(std::numeric_limits<int>::max());
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
@@ -98,8 +96,6 @@ QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometr
     // Every character must come as a key press, through the key filter; an
     // input method would hand over composed text past it.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    // A pasted novel must not keep the program busy while nothing happens.
-    SteadyCursor::install(box);
     return box;
 }
 

@@ -50,6 +50,15 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
+def peak_memory(pid):
+    """The most memory a process has held resident so far, in bytes."""
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) * 1024
+    raise E2EError(f"no peak memory for process {pid}")
+
+
 def setUpModule():
     global DESKTOP
     DESKTOP = Desktop().start()
@@ -276,40 +285,74 @@ class RurudezEndToEnd(unittest.TestCase):
         self.assertEqual(run.wait_exit(), 0)
         self.assertEqual(self.sandbox.opened_addresses(), [], "leaving opens no page")
 
-    def test_pasted_novel_leaves_the_program_idle(self):
-        """A name of megabytes, pasted, costs no processor time once it is in.
+    def put_on_clipboard(self, data):
+        """Hands data to xclip, which serves it as the clipboard's text."""
+        clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
+                                     env={**os.environ, "DISPLAY": DESKTOP.display})
+        clipboard.communicate(data)
+        self.addCleanup(subprocess.run, ["xclip", "-selection", "clipboard", "-i", "/dev/null"],
+                        env={**os.environ, "DISPLAY": DESKTOP.display})
 
-        Pasting is not filtered, so a whole novel can land in a name box.
-        Once it is there and nothing happens, the program must be idle: a
-        blinking cursor that lays out megabytes of text twice a second would
-        keep a core busy for as long as the page shows.
+    def dismiss(self, run, message):
+        """Waits for the message box saying message and presses its OK."""
+        alert = run.alert(message)
+        self.assertEqual(alert.name, TITLE)
+        a11y.find(alert, a11y.named("OK", "push button"), "OK button")
+        boxes = wait_for(lambda: run.windows(TITLE), "the message box on the screen")
+        DESKTOP.focus(boxes[0])
+        DESKTOP.key("Return")
+        wait_for(run.no_alert, "the message box to close")
+        wait_for(lambda: run.windows(TITLE) == [], "the message box to leave the screen")
+
+    def test_longest_name_and_no_longer(self):
+        """A name box takes 32,767 characters and refuses anything longer whole.
+
+        Pasting is not filtered, so a whole novel can be on the clipboard.
+        The box keeps what it had, says why, and does not take megabytes
+        into memory on the way to refusing them.
         """
         run, frame, window = self.start()
         self.click_first_name_box(window)
-        novel = b"Rex " * (1024 * 1024)  # 4 MiB
-        clipboard = subprocess.Popen(["xclip", "-selection", "clipboard", "-i"], stdin=subprocess.PIPE,
-                                     env={**os.environ, "DISPLAY": DESKTOP.display})
-        clipboard.communicate(novel)
-        self.addCleanup(subprocess.run, ["xclip", "-selection", "clipboard", "-i", "/dev/null"],
-                        env={**os.environ, "DISPLAY": DESKTOP.display})
-        DESKTOP.key("shift+Insert")  # pastes; Ctrl+V types a refused control character
-
         box = a11y.find(frame, a11y.named("Pet's first name", "text"), "text box 'Pet's first name'")
-        wait_for(lambda: box.queryText().characterCount == len(novel), "the pasted name in the box", timeout=60)
+        longest = b"Rex" * 10922 + b"R"  # 32,767 characters
+        self.put_on_clipboard(longest)
+        DESKTOP.key("shift+Insert")  # pastes; Ctrl+V types a refused control character
+        wait_for(lambda: box.queryText().characterCount == len(longest), "the pasted name in the box", timeout=60)
 
-        # Quiet means well under a tenth of the time on the processor over a
-        # few seconds, measured from the kernel's count for the process.
+        # With the longest name in the box and nothing happening, the
+        # program is idle: well under a tenth of a core over two seconds.
         def busy_share(seconds=2.0):
             before, start = cpu_seconds(run.pid), time.monotonic()
             time.sleep(seconds)
             return (cpu_seconds(run.pid) - before) / (time.monotonic() - start)
-
         shares = []
-        for _ in range(10):
+        for _ in range(5):
             shares.append(busy_share())
             if shares[-1] < 0.1:
                 break
         self.assertLess(shares[-1], 0.1, f"share of a core used while idle, every two seconds: {shares}")
+
+        message = "A name can be at most 32,767 characters long."
+        DESKTOP.type("x")
+        self.dismiss(run, message)
+        self.assertEqual(a11y.text_of(box), longest.decode())
+
+        novel = b"Rex " * (2 * 1024 * 1024)  # 8 MiB
+        self.put_on_clipboard(novel)
+        peak_before = peak_memory(run.pid)
+        DESKTOP.key("shift+Insert")
+        self.dismiss(run, message)
+        self.assertEqual(a11y.text_of(box), longest.decode())
+        # Refusing costs what fetching the text costs: its bytes as the X
+        # server hands them over and the same as UTF-16, three times its
+        # size, and the transfer's own buffers. Taking it into the box
+        # first would cost hundreds of megabytes.
+        grown = peak_memory(run.pid) - peak_before
+        allowance = 2 * 1024 * 1024
+        print(f"peak memory grew by {grown} bytes for {len(novel)} refused", file=sys.stderr)
+        self.assertLessEqual(grown, 3 * len(novel) + allowance,
+                             f"peak memory grew by {grown} bytes for {len(novel)} refused")
+        self.assertIsNone(run.process.poll())
 
     def test_online_help_opens_its_address(self):
         run, _, window = self.start()

@@ -44,7 +44,8 @@ endif()
 
 execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE contents)
 foreach(path ./usr/bin/rurudez ./usr/share/applications/com.rurudez.Rurudez.desktop
-             ./usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml)
+             ./usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml
+             ./usr/share/bash-completion/completions/rurudez)
   string(FIND "${contents}" "${path}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "package lacks ${path}:\n${contents}")

@@ -16,6 +16,7 @@ set(expected
   usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/com.rurudez.Rurudez.svg
   usr/share/man/man1/rurudez.1.gz
+  usr/share/bash-completion/completions/rurudez
   usr/share/doc/rurudez/copyright)
 foreach(size 16 22 24 32 48 64 128 256)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/com.rurudez.Rurudez.png)
