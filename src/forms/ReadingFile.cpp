@@ -41,12 +41,6 @@ bool writePdf(const ReadingReport& report, QIODevice& file, const QPageLayout& l
     return false;
 }
 
-QPageLayout defaultLayout()
-{
-    return QPageLayout(ReadingFile::DefaultPageSize(), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-                       QPageLayout::Millimeter);
-}
-
 // Writes all of `data` to `file`, a piece at a time. A write that stops
 // short is followed by another for the rest, so that a failure is told by
 // the system's reason, not merely by a short count.
@@ -103,6 +97,11 @@ QPageSize ReadingFile::DefaultPageSize()
                                                                                : QPageSize(QPageSize::A4);
 }
 
+QPageLayout ReadingFile::DefaultPageLayout()
+{
+    return QPageLayout(DefaultPageSize(), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
 QString ReadingFile::SuggestedName(const ReadingReport& report)
 {
     QString name;
@@ -120,7 +119,7 @@ bool ReadingFile::Save(const ReadingReport& report, const QString& path, Format 
         path,
         [&](QIODevice& file, QString* reason) {
             return format == Format::Png ? writePng(report, file, reason)
-                                         : writePdf(report, file, defaultLayout(), kPdfResolution, reason);
+                                         : writePdf(report, file, DefaultPageLayout(), kPdfResolution, reason);
         },
         error);
 }

@@ -13,6 +13,7 @@
 
 #include "forms/ReadingReport.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
@@ -29,6 +30,9 @@ public:
     // The page a PDF is laid out on: Letter where the user's locale measures
     // in US units, A4 elsewhere.
     static QPageSize DefaultPageSize();
+
+    // The page, with its margins, that Save lays a PDF out on.
+    static QPageLayout DefaultPageLayout();
 
     // The reading's title without the characters a file name cannot or
     // should not hold, without a suffix: what Save and Print to File offer.
