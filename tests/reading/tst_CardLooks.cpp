@@ -4,7 +4,8 @@
 // on A4 and on Letter, rendered by poppler's pdftoppm as a viewer shows it. On the
 // rendered pixels every text keeps a contrast of at least 4.5:1 against
 // what lies behind it, and a page holds a light card in its middle, with
-// body text of at least 10 pt and the working of at least 8 pt.
+// body text of at least 10 pt and the working of at least 8 pt, as laid
+// out and as poppler's pdftotext reads the file.
 #include "TestMain.h"
 #include "engine/modPetNumerology.h"
 #include "forms/FormStyle.h"
@@ -13,6 +14,7 @@
 #include "forms/ReadingReport.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
 #include <QPainter>
@@ -72,6 +74,55 @@ qreal textContrast(const QImage& image, const QRect& rect)
     return best;
 }
 
+// The words of a PDF's first page in reading order, each with the height
+// of its box in points as pdftotext gives it: the font's ascent and
+// descent at the size the word is set in.
+struct Word {
+    QString text;
+    qreal height = 0;
+};
+
+QList<Word> wordsOf(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000))
+        return {};
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\" xMax=\"[^\"]+\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    QList<Word> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QString text = match.captured(3);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&apos;"), QLatin1String("'"))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.append({text, match.captured(2).toDouble() - match.captured(1).toDouble()});
+    }
+    return words;
+}
+
+// The smallest height among the words of `phrase` where they stand one
+// after another on the page; 0 when they are not there.
+qreal smallestHeight(const QList<Word>& words, const QString& phrase)
+{
+    const QStringList wanted = phrase.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype start = 0; start + wanted.size() <= words.size(); ++start) {
+        qreal smallest = 1e9;
+        qsizetype i = 0;
+        while (i < wanted.size() && words.at(start + i).text == wanted.at(i)) {
+            smallest = std::min(smallest, words.at(start + i).height);
+            ++i;
+        }
+        if (i == wanted.size())
+            return smallest;
+    }
+    return 0;
+}
+
 // The longest reading: a first name whose working takes three lines and
 // whose number has the longest interpretation, and a long last name.
 ReadingReport longestReading()
@@ -118,6 +169,7 @@ void tst_CardLooks::textsReadWell()
     QImage rendered;
     QList<ReadingCard::DrawnText> drawn;
     qreal pointsPerPixel = 0; // of the device the card was laid out on
+    const QString pdf = dir.filePath(QStringLiteral("reading.pdf"));
     if (output == QLatin1String("png")) {
         const QString path = dir.filePath(QStringLiteral("card.png"));
         QString error;
@@ -128,7 +180,7 @@ void tst_CardLooks::textsReadWell()
         QPainter painter(&layout);
         drawn = ReadingCard(report).Paint(painter, QRectF(layout.rect()));
     } else {
-        const QString path = dir.filePath(QStringLiteral("reading.pdf"));
+        const QString& path = pdf;
         QPrinter printer(QPrinter::HighResolution);
         QString error;
         if (output == QLatin1String("pdf")) {
@@ -196,9 +248,25 @@ void tst_CardLooks::textsReadWell()
                 working = std::min(working, points);
         }
     }
-    qInfo("body text %.1f pt, working %.1f pt", body, working);
+    qInfo("laid out: body text %.1f pt, working %.1f pt", body, working);
     QVERIFY2(body >= 10, qPrintable(QString::number(body)));
     QVERIFY2(working >= 8, qPrintable(QString::number(working)));
+
+    // The same, read from the file: a word's box is as high as the font's
+    // ascent and descent at the size it is set in.
+    QFont font = FormStyle::verdana(10);
+    font.setPixelSize(1000);
+    const QFontMetricsF metrics(font);
+    const qreal boxPerPoint = (metrics.ascent() + metrics.descent()) / 1000;
+    const QList<Word> words = wordsOf(pdf);
+    for (const ReadingReport::NameReading& reading : report.Names()) {
+        const qreal keywords = smallestHeight(words, reading.keywords) / boxPerPoint;
+        const qreal workingLine =
+            smallestHeight(words, reading.working.split(QLatin1Char('\n')).constLast()) / boxPerPoint;
+        qInfo("in the file: keywords %.1f pt, working %.1f pt", keywords, workingLine);
+        QVERIFY2(keywords >= 10, qPrintable(reading.keywords));
+        QVERIFY2(workingLine >= 8, qPrintable(reading.working));
+    }
 
     // A light card in the middle of the page: the box of everything drawn
     // is centred, and mostly paper white.
