@@ -513,7 +513,7 @@ void frmMain::mnuSaveReading_Click()
     const auto target = ReadingDialogs::ChooseSaveTarget(this, ReadingFile::SuggestedName(reading));
     if (!target)
         return;
-    const bool replacing = QFileInfo::exists(target->path);
+    const bool replacing = QFileInfo(target->path).isFile();
     QString error;
     if (!ReadingFile::Save(reading, target->path, target->format, &error)) {
         QString message = QStringLiteral("The reading could not be saved as %1: %2").arg(target->path, error);
