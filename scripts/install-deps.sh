@@ -17,7 +17,7 @@ run=(xdg-utils qt6-qpa-plugins qt6-wayland)
 # generator needs file and dpkg-shlibdeps (dpkg-dev) to work out the
 # dependencies; it writes the archive itself and needs no fakeroot. lintian
 # checks the package.
-test=(xvfb xauth xdotool xclip weston python3 python3-pyatspi python3-xlib at-spi2-core dbus
+test=(xvfb xauth xdotool xclip poppler-utils weston python3 python3-pyatspi python3-xlib at-spi2-core dbus
       desktop-file-utils appstream dpkg-dev file lintian clang
       libclang-rt-14-dev libbenchmark-dev)
 

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "forms/ReadingCard.h"
 
+#include "engine/modPetNumerology.h"
 #include "forms/FormStyle.h"
 #include "forms/ProgramIcon.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -25,6 +29,44 @@ constexpr qsizetype kLongestMeasuredName = 2000;
 
 const int kWrap = Qt::TextWordWrap;
 
+// The colours and type sizes of a look. Every text colour keeps a contrast
+// of at least 4.5:1 against the card's background.
+struct Scheme {
+    QColor background;
+    QColor frame;
+    QColor rule;
+    QColor title;
+    QColor subtitle;
+    QColor number;
+    QColor heading;
+    QColor name;
+    QColor working;
+    QColor body;
+    qreal titleSize;
+    qreal subtitleSize;
+    qreal nameSize;
+    qreal headingSize;
+    qreal bodySize;
+    qreal workingSize;
+};
+
+const Scheme& scheme(ReadingCard::Look look)
+{
+    static const Scheme window{FormStyle::windowBlue(), FormStyle::buttonBlue(), FormStyle::headingLilac(),
+                               Qt::white, FormStyle::cyan(), FormStyle::yellow(),
+                               QColor(226, 190, 240), // the headings' lilac, light enough to read on the blue
+                               Qt::white, QColor(214, 219, 240), FormStyle::cyan(),
+                               40, 20, 34, 20, 20, 15};
+    // Paper: dark text on white, the window's blue and lilac as accents.
+    // On a page the card is about 186 mm wide, so a card unit is about
+    // 0.44 pt: the body comes out at about 10.5 pt, the working at 8.4 pt.
+    static const Scheme paper{Qt::white, FormStyle::buttonBlue(), FormStyle::headingLilac(),
+                              FormStyle::windowBlue(), QColor(0, 90, 110), FormStyle::windowBlue(),
+                              QColor(110, 50, 135), FormStyle::navy(), QColor(70, 70, 80), QColor(30, 30, 40),
+                              40, 22, 36, 24, 24, 19};
+    return look == ReadingCard::Look::Paper ? paper : window;
+}
+
 // Fonts are sized in pixels of the card, so that the card keeps its
 // proportions on a device of any resolution; unhinted, so that widths scale
 // with the card.
@@ -36,14 +78,20 @@ QFont cardFont(qreal pixelSize, bool bold)
     return font;
 }
 
-QColor workingGrey()
+// The letters A to Z in `text`, counted as the name number counts them.
+qsizetype lettersIn(const QString& text)
 {
-    return QColor(214, 219, 240);
+    const QByteArray utf8 = text.toUtf8();
+    return qsizetype(
+        modPetNumerology::ExplainNameNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())))
+            .letterCount);
 }
 
 // `name` on one line within `width`; when it does not fit, its beginning
-// with an ellipsis and the count of characters left out.
-QString elidedName(QPainter& painter, const QString& name, qreal width)
+// with an ellipsis and the count of the letters A to Z left out (the
+// letters the working counts), or the ellipsis alone when only other
+// characters are left out.
+QString elidedName(QPainter& painter, const QString& name, qsizetype letters, qreal width)
 {
     auto fits = [&](const QString& text) {
         return painter.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine, text).width() <= width;
@@ -53,10 +101,14 @@ QString elidedName(QPainter& painter, const QString& name, qreal width)
     if (total <= kLongestMeasuredName && fits(name))
         return name;
     auto shortened = [&](qsizetype kept) {
-        const qsizetype left = total - kept;
-        return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), kept) + QChar(0x2026)
-            + QStringLiteral(" (%1 more %2)").arg(left).arg(left == 1 ? QStringLiteral("letter")
-                                                                       : QStringLiteral("letters"));
+        const QString beginning = QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), kept);
+        const qsizetype left = letters - lettersIn(beginning);
+        QString text = beginning + QChar(0x2026);
+        if (left > 0) {
+            text += QStringLiteral(" (%1 more %2)").arg(left).arg(left == 1 ? QStringLiteral("letter")
+                                                                             : QStringLiteral("letters"));
+        }
+        return text;
     };
     // The longest beginning that fits together with its note.
     qsizetype low = 0;
@@ -71,6 +123,32 @@ QString elidedName(QPainter& painter, const QString& name, qreal width)
     return shortened(low);
 }
 
+// The working as the card shows it: a letter and its value ("M 4") are
+// never parted at the end of a line.
+QString unbrokenPairs(QString working)
+{
+    static const QRegularExpression pair(QStringLiteral("\\b([A-Z]) ([1-9])\\b"));
+    return working.replace(pair, QStringLiteral("\\1\u00a0\\2"));
+}
+
+// The lines `text` is broken into when drawn with `font` into `width`.
+QStringList linesOf(QPaintDevice* device, const QFont& font, qreal width, int flags, QString text)
+{
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font, device);
+    QTextOption option;
+    option.setWrapMode(flags & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator).trimmed());
+    }
+    layout.endLayout();
+    return lines;
+}
+
 } // namespace
 
 struct ReadingCard::Item {
@@ -83,13 +161,15 @@ struct ReadingCard::Item {
     int flags = 0;
 };
 
-ReadingCard::ReadingCard(ReadingReport report)
+ReadingCard::ReadingCard(ReadingReport report, Look look)
     : m_report(std::move(report))
+    , m_look(look)
 {
 }
 
 QList<ReadingCard::Item> ReadingCard::Layout(QPainter& painter, qreal* height) const
 {
+    const Scheme& colours = scheme(m_look);
     QList<Item> items;
     const qreal contentWidth = kWidth - 2 * kMargin;
 
@@ -111,7 +191,7 @@ QList<ReadingCard::Item> ReadingCard::Layout(QPainter& painter, qreal* height) c
         Item item;
         item.kind = Item::Kind::Line;
         item.rect = QRectF(kMargin, y, contentWidth, 0);
-        item.color = FormStyle::headingLilac();
+        item.color = colours.rule;
         items.append(item);
     };
 
@@ -123,18 +203,19 @@ QList<ReadingCard::Item> ReadingCard::Layout(QPainter& painter, qreal* height) c
     items.append(icon);
     const qreal titleX = kMargin + kIconSize + kColumnGap;
     const qreal titleWidth = kWidth - kMargin - titleX;
-    qreal titleBottom = text(titleX, y + 2, titleWidth, QStringLiteral("Rurudez"), cardFont(40, true), Qt::white,
-                             Qt::TextSingleLine);
+    qreal titleBottom = text(titleX, y + 2, titleWidth, QStringLiteral("Rurudez"), cardFont(colours.titleSize, true),
+                             colours.title, Qt::TextSingleLine);
     titleBottom = text(titleX, titleBottom + 4, titleWidth, QStringLiteral("Your pet's numerology reading"),
-                       cardFont(20, false), FormStyle::cyan(), kWrap);
+                       cardFont(colours.subtitleSize, false), colours.subtitle, kWrap);
     y = std::max(y + kIconSize, titleBottom) + kSectionGap / 2;
     line(y);
     y += kSectionGap / 2 + 8;
 
     const qreal columnX = kMargin + kNumberColumn + kColumnGap;
     const qreal columnWidth = kWidth - kMargin - columnX;
-    const QFont headingFont = cardFont(20, true);
-    const QFont bodyFont = cardFont(20, true);
+    const QFont headingFont = cardFont(colours.headingSize, true);
+    const QFont bodyFont = cardFont(colours.bodySize, true);
+    const QFont nameFont = cardFont(colours.nameSize, true);
     for (std::size_t i = 0; i < m_report.Names().size(); ++i) {
         const ReadingReport::NameReading& reading = m_report.Names()[i];
         if (i > 0) {
@@ -142,22 +223,21 @@ QList<ReadingCard::Item> ReadingCard::Layout(QPainter& painter, qreal* height) c
             y += kSectionGap;
         }
         const qreal numberBottom = text(kMargin, y, kNumberColumn, QString::number(reading.number),
-                                        cardFont(80, true), FormStyle::yellow(),
-                                        Qt::AlignHCenter | Qt::TextSingleLine);
+                                        cardFont(80, true), colours.number, Qt::AlignHCenter | Qt::TextSingleLine);
 
-        qreal bottom = text(columnX, y, columnWidth, reading.heading, headingFont, FormStyle::headingLilac(),
+        qreal bottom = text(columnX, y, columnWidth, reading.heading, headingFont, colours.heading,
                             Qt::TextSingleLine);
-        const QFont nameFont = cardFont(34, true);
         painter.setFont(nameFont);
-        bottom = text(columnX, bottom + 2, columnWidth, elidedName(painter, reading.name, columnWidth), nameFont,
-                      Qt::white, Qt::TextSingleLine);
-        bottom = text(columnX, bottom + 6, columnWidth, reading.working, cardFont(15, false), workingGrey(), kWrap);
-        bottom = text(columnX, bottom + 18, columnWidth, QStringLiteral("Keywords"), headingFont,
-                      FormStyle::headingLilac(), Qt::TextSingleLine);
-        bottom = text(columnX, bottom + 4, columnWidth, reading.keywords, bodyFont, FormStyle::cyan(), kWrap);
+        const QString name = elidedName(painter, reading.name, qsizetype(reading.steps.letterCount), columnWidth);
+        bottom = text(columnX, bottom + 2, columnWidth, name, nameFont, colours.name, Qt::TextSingleLine);
+        bottom = text(columnX, bottom + 6, columnWidth, unbrokenPairs(reading.working),
+                      cardFont(colours.workingSize, false), colours.working, kWrap);
+        bottom = text(columnX, bottom + 18, columnWidth, QStringLiteral("Keywords"), headingFont, colours.heading,
+                      Qt::TextSingleLine);
+        bottom = text(columnX, bottom + 4, columnWidth, reading.keywords, bodyFont, colours.body, kWrap);
         bottom = text(columnX, bottom + 18, columnWidth, QStringLiteral("Interpretation"), headingFont,
-                      FormStyle::headingLilac(), Qt::TextSingleLine);
-        bottom = text(columnX, bottom + 4, columnWidth, reading.interpretation, bodyFont, FormStyle::cyan(), kWrap);
+                      colours.heading, Qt::TextSingleLine);
+        bottom = text(columnX, bottom + 4, columnWidth, reading.interpretation, bodyFont, colours.body, kWrap);
         y = std::max(numberBottom, bottom) + kSectionGap;
     }
 
@@ -165,7 +245,7 @@ QList<ReadingCard::Item> ReadingCard::Layout(QPainter& painter, qreal* height) c
     Item frame;
     frame.kind = Item::Kind::Frame;
     frame.rect = QRectF(0, 0, kWidth, *height).adjusted(kBorderInset, kBorderInset, -kBorderInset, -kBorderInset);
-    frame.color = FormStyle::buttonBlue();
+    frame.color = colours.frame;
     items.prepend(frame);
     return items;
 }
@@ -185,10 +265,11 @@ QList<ReadingCard::DrawnText> ReadingCard::Paint(QPainter& painter, const QRectF
     const QList<Item> items = Layout(painter, &height);
 
     const qreal scale = std::min(area.width() / kWidth, area.height() / height);
-    painter.translate(area.left() + (area.width() - kWidth * scale) / 2, area.top());
+    painter.translate(area.left() + (area.width() - kWidth * scale) / 2,
+                      area.top() + (area.height() - height * scale) / 2);
     painter.scale(scale, scale);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.fillRect(QRectF(0, 0, kWidth, height), FormStyle::windowBlue());
+    painter.fillRect(QRectF(0, 0, kWidth, height), scheme(m_look).background);
 
     QList<DrawnText> drawn;
     for (const Item& item : items) {
@@ -213,7 +294,8 @@ QList<ReadingCard::DrawnText> ReadingCard::Paint(QPainter& painter, const QRectF
             painter.setPen(item.color);
             QRectF bounds;
             painter.drawText(item.rect, item.flags, item.text, &bounds);
-            drawn.append({painter.transform().mapRect(bounds), item.text});
+            drawn.append({painter.transform().mapRect(bounds), item.text, item.font.pixelSize() * scale, item.color,
+                          linesOf(painter.device(), item.font, item.rect.width(), item.flags, item.text)});
             break;
         }
         }
@@ -227,9 +309,12 @@ QImage ReadingCard::ToImage() const
     QImage probe(1, 1, QImage::Format_RGB32);
     const int height = int(std::ceil(Height(&probe)));
     QImage image(int(kWidth), height, QImage::Format_RGB32);
-    image.fill(FormStyle::windowBlue());
+    image.fill(scheme(m_look).background);
     QPainter painter(&image);
     Paint(painter, QRectF(0, 0, kWidth, height));
+    painter.end();
+    image.setText(QStringLiteral("Title"), m_report.Title());
+    image.setText(QStringLiteral("Description"), m_report.Text());
     return image;
 }
 

@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
-// ReadingFile: saves a reading card as a PNG image or a PDF document.
+// ReadingFile: saves a reading card as a PNG image or a PDF document,
+// prints it, and offers it to the clipboard.
 //
-// All or nothing: the file is written beside its final place under a
+// All or nothing: a file is written beside its final place under a
 // temporary name and takes the final name only once it is complete, so a
-// failure leaves whatever was there before untouched and no part of the new
-// file behind. It asks nothing and shows no messages: the caller chooses the
-// path and tells the user when saving failed.
+// failure at any point leaves whatever was there before untouched and no
+// part of the new file behind. That holds for a printer that prints into a
+// PDF file as well. It asks nothing and shows no messages: the caller
+// chooses the path and tells the user, with the reason given here, when it
+// failed.
 #pragma once
 
 #include "forms/ReadingReport.h"
 
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+
+class QMimeData;
+class QPrinter;
 
 class ReadingFile {
 public:
@@ -24,7 +31,25 @@ public:
     // in US units, A4 elsewhere.
     static QPageSize DefaultPageSize();
 
-    // Writes the card of `report` to `path`. On failure returns false and,
-    // when `error` is given, says why.
+    // The page, with its margins, that Save lays a PDF out on.
+    static QPageLayout DefaultPageLayout();
+
+    // The reading's title without the characters a file name cannot or
+    // should not hold, without a suffix: what Save and Print to File offer.
+    static QString SuggestedName(const ReadingReport& report);
+
+    // Writes the card of `report` to `path`: the PNG in the window's look,
+    // the PDF in paper's, titled with the reading's title. On failure
+    // returns false and, when `error` is given, says why.
     static bool Save(const ReadingReport& report, const QString& path, Format format, QString* error = nullptr);
+
+    // Prints the card of `report` in paper's look on `printer`, set up by
+    // the print dialog. When it prints into a PDF file, that file is
+    // written as Save writes one. On failure returns false and, when the
+    // system gave one, the reason in `error`.
+    static bool Print(const ReadingReport& report, QPrinter& printer, QString* error = nullptr);
+
+    // The reading as plain text and the card as an image, for one clipboard
+    // entry.
+    static QMimeData* ToMimeData(const ReadingReport& report);
 };

@@ -90,6 +90,23 @@ ReadingReport ReadingReport::Of(const QString& firstName, const QString& lastNam
     return report;
 }
 
+QString ReadingReport::Title() const
+{
+    QStringList names;
+    for (const NameReading& reading : m_names) {
+        if (reading.name.isEmpty())
+            continue;
+        const QList<uint> codes = reading.name.toUcs4();
+        names.append(codes.size() <= kTitleNameLength
+                         ? reading.name
+                         : QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), kTitleNameLength)
+                               + QChar(0x2026));
+    }
+    if (names.isEmpty())
+        return QStringLiteral("Pet numerology reading");
+    return names.join(QLatin1Char(' ')) + QStringLiteral(" - pet numerology reading");
+}
+
 QString ReadingReport::Text() const
 {
     const QString workingLabel = QStringLiteral("Working: ");

@@ -43,6 +43,12 @@ public:
     const NameReading& Last() const { return m_names[1]; }
     const std::array<NameReading, 2>& Names() const { return m_names; }
 
+    // What names the reading as a document, a print job or a file:
+    // "Charlie Max - pet numerology reading", each name cut to its first
+    // kTitleNameLength characters and an ellipsis when longer.
+    static constexpr qsizetype kTitleNameLength = 40;
+    QString Title() const;
+
     // For each name: heading and name, number, working, keywords and
     // interpretation, one per line; a blank line between the two names and
     // a line break at the end.

@@ -10,7 +10,6 @@
 #include "forms/NameBox.h"
 #include "forms/Placement.h"
 #include "forms/ProgramIcon.h"
-#include "forms/ReadingCard.h"
 #include "forms/ReadingDialogs.h"
 #include "forms/ReadingFile.h"
 #include "forms/ReadingReport.h"
@@ -30,6 +29,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -498,7 +498,7 @@ QString frmMain::ReadingText() const
 void frmMain::mnuCopyReading_Click()
 {
     if (m_hasReading)
-        QApplication::clipboard()->setText(ReadingText());
+        QApplication::clipboard()->setMimeData(ReadingFile::ToMimeData(LatestReading()));
 }
 
 void frmMain::mnuSaveReading_Click()
@@ -506,24 +506,17 @@ void frmMain::mnuSaveReading_Click()
     if (!m_hasReading)
         return;
     const ReadingReport reading = LatestReading();
-    // Offer the pet's names as the file name, without characters that a
-    // file name cannot or should not hold.
-    QString suggested;
-    for (QChar c : reading.First().name + QLatin1Char(' ') + reading.Last().name) {
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
-            suggested.append(c);
-    }
-    suggested = suggested.simplified().left(80);
-    if (suggested.isEmpty())
-        suggested = QStringLiteral("Reading");
-    const auto target = ReadingDialogs::ChooseSaveTarget(this, suggested);
+    const auto target = ReadingDialogs::ChooseSaveTarget(this, ReadingFile::SuggestedName(reading));
     if (!target)
         return;
+    const bool replacing = QFileInfo(target->path).isFile();
     QString error;
     if (!ReadingFile::Save(reading, target->path, target->format, &error)) {
-        Platform::current().showMessage(
-            this, QStringLiteral("The reading could not be saved as %1: %2").arg(target->path, error),
-            Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+        QString message = QStringLiteral("The reading could not be saved as %1: %2").arg(target->path, error);
+        if (replacing)
+            message += QStringLiteral("\n\nThe file that was there is unchanged.");
+        Platform::current().showMessage(this, message, Platform::MessageIcon::Critical,
+                                        Platform::MessageButtons::Ok);
     }
 }
 
@@ -531,14 +524,20 @@ void frmMain::mnuPrintReading_Click()
 {
     if (!m_hasReading)
         return;
+    const ReadingReport reading = LatestReading();
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(ReadingFile::DefaultPageSize());
-    printer.setDocName(QStringLiteral("Rurudez reading"));
+    // The job's name, and the file name the dialog offers for printing
+    // into a file.
+    printer.setDocName(ReadingFile::SuggestedName(reading));
     if (!ReadingDialogs::ChoosePrinter(printer, this))
         return;
-    if (!ReadingCard(LatestReading()).PaintPage(printer)) {
-        Platform::current().showMessage(this, QStringLiteral("The reading could not be printed."),
-                                        Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
+    QString error;
+    if (!ReadingFile::Print(reading, printer, &error)) {
+        const QString message = error.isEmpty() ? QStringLiteral("The reading could not be printed.")
+                                                : QStringLiteral("The reading could not be printed: %1").arg(error);
+        Platform::current().showMessage(this, message, Platform::MessageIcon::Critical,
+                                        Platform::MessageButtons::Ok);
     }
 }
 

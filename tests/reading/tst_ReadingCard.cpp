@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The reading card fits every output it is drawn on: a 1200 px wide image,
-// an A4 and a Letter page. Every text the card draws must lie on the page
-// and clear of every other, for the longest reading and for names far too
-// long for a line.
+// The reading card fits every output it is drawn on: a 1200 px wide image
+// in the window's look, an A4 and a Letter page in paper's. Every text the
+// card draws must lie on the page and clear of every other, for the longest
+// reading and for names far too long for a line.
 #include "TestMain.h"
 #include "engine/modPetNumerology.h"
 #include "forms/FormStyle.h"
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -60,22 +61,23 @@ void tst_ReadingCard::textsStayOnThePageAndApart()
     // The first name: 3,640 letters I and one F make 32,766, the largest
     // total that gives a 6; fifty more letters are left out at the limit and
     // six characters count nothing, so the working takes three lines. The
-    // last name, 301 letters, gives a 6 as well.
+    // last name, broken by blanks and hyphens, has a number of its own.
     const QString first = QString(3640, QLatin1Char('I')) + QStringLiteral("F") + QString(50, QLatin1Char('Q'))
         + QStringLiteral("-\u00eb 7,'");
-    const QString last = QStringLiteral("F") + QString(300, QLatin1Char('I'));
+    const QString last = QStringLiteral("Sir Reginald Bartholomew-Fitzwilliam ").repeated(8) + QStringLiteral("Q");
     const ReadingReport report = ReadingReport::Of(first, last);
     QCOMPARE(report.First().number, numberWithLongestInterpretation());
-    QCOMPARE(report.Last().number, numberWithLongestInterpretation());
+    QVERIFY(report.Last().number != report.First().number);
     QCOMPARE(report.First().working.count(QLatin1Char('\n')), 2);
 
-    const ReadingCard card(report);
+    const bool paper = target != QLatin1String("image");
+    const ReadingCard card(report, paper ? ReadingCard::Look::Paper : ReadingCard::Look::Window);
     QImage image;
     QBuffer pdf;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
     QRectF page;
-    if (target == QLatin1String("image")) {
+    if (!paper) {
         image = card.ToImage();
         QCOMPARE(image.width(), 1200);
         QVERIFY(painter.begin(&image));
@@ -91,28 +93,41 @@ void tst_ReadingCard::textsStayOnThePageAndApart()
     const QList<ReadingCard::DrawnText> drawn = card.Paint(painter, page);
     painter.end();
 
-    // Everything the reading has to say is on the card.
+    // Everything the reading has to say is on the card, each name with its
+    // own number beside it.
     QStringList texts;
     for (const auto& text : drawn)
-        texts.append(text.text);
+        texts.append(QString(text.text).replace(QChar(0x00a0), QLatin1Char(' ')));
     for (const ReadingReport::NameReading& reading : report.Names()) {
         for (const QString& part : {reading.heading, reading.working, reading.keywords, reading.interpretation})
             QVERIFY2(texts.contains(part), qPrintable(part));
-        QVERIFY(texts.contains(QString::number(reading.number)));
+        const qsizetype heading = texts.indexOf(reading.heading);
+        QCOMPARE(texts.value(heading - 1), QString::number(reading.number));
     }
     QVERIFY(texts.contains(QStringLiteral("Rurudez")));
-    // The long names, cut short with the count of what was left out.
-    const auto nameLine = [&](qsizetype total) {
-        for (const QString& text : texts) {
-            const QRegularExpression note(QStringLiteral("^([IF]+)\u2026 \\((\\d+) more letters\\)$"));
-            const QRegularExpressionMatch match = note.match(text);
-            if (match.hasMatch() && match.captured(1).size() + match.captured(2).toInt() == total)
-                return true;
-        }
-        return false;
-    };
-    QVERIFY2(nameLine(first.size()), qPrintable(texts.join(QLatin1Char('|')).left(2000)));
-    QVERIFY(nameLine(last.size()));
+
+    // The long names, cut short with the count of the letters left out,
+    // counted as the working counts them: the letters shown and the letters
+    // left out make the working's letter count.
+    const QRegularExpression note(QStringLiteral("^(.+)\u2026 \\((\\d+) more letters?\\)$"));
+    for (const ReadingReport::NameReading& reading : report.Names()) {
+        const QRegularExpressionMatch match = note.match(texts.value(texts.indexOf(reading.heading) + 1));
+        QVERIFY2(match.hasMatch(), qPrintable(texts.value(texts.indexOf(reading.heading) + 1)));
+        QVERIFY(reading.name.startsWith(match.captured(1)));
+        const QByteArray shown = match.captured(1).toUtf8();
+        const std::size_t shownLetters =
+            modPetNumerology::ExplainNameNumber(std::string_view(shown.constData(), std::size_t(shown.size())))
+                .letterCount;
+        QCOMPARE(shownLetters + match.captured(2).toULongLong(), reading.steps.letterCount);
+    }
+
+    // The working breaks between terms, never between a letter and its
+    // value.
+    const QRegularExpression partedPair(QStringLiteral("(^|[ +])[A-Z]$"));
+    for (const ReadingCard::DrawnText& text : drawn) {
+        for (const QString& line : text.lines)
+            QVERIFY2(!line.contains(partedPair), qPrintable(text.lines.join(QLatin1String(" | "))));
+    }
 
     for (qsizetype i = 0; i < drawn.size(); ++i) {
         const ReadingCard::DrawnText& text = drawn.at(i);
