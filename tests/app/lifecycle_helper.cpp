@@ -4,8 +4,10 @@
 //   lifecycle_helper lock [at-ms]
 //       Takes the program's instance lock (at the given epoch milliseconds,
 //       so that several copies can try at the same moment) and prints
-//       "held" or "busy". A holder keeps the lock until its standard input
-//       closes; "busy" exits with status 1.
+//       "held" or "busy" ("unchecked" when no lock could be made and the
+//       program would run unchecked). A holder keeps the lock until its
+//       standard input closes; "busy" exits with status 1. How long taking
+//       the lock took goes to standard error as "took <ms> ms".
 //
 //   lifecycle_helper start <menu|close> <button|close>
 //       Starts exactly as the program does, then plays the user: answers
@@ -37,6 +39,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -63,7 +66,12 @@ int holdLock(int argc, char* argv[])
             QThread::msleep(quint64(wait));
     }
     SingleInstance instance;
-    if (!instance.tryAcquire()) {
+    QElapsedTimer clock;
+    clock.start();
+    const bool alone = instance.tryAcquire();
+    std::fprintf(stderr, "took %lld ms\n", static_cast<long long>(clock.elapsed()));
+    std::fflush(stderr);
+    if (!alone) {
         say(QStringLiteral("busy"));
         return 1;
     }
