@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/StartApplication.h"
 
+#include "app/EndOnSignal.h"
 #include "app/ExitSequence.h"
 #include "app/SingleInstance.h"
 #include "app/UpdateReminder.h"
@@ -61,6 +62,8 @@ void SetUpApplication(QApplication& app)
 
 void StartApplication()
 {
+    // Logout or a closed terminal end the program cleanly from here on.
+    ignoringErrors([] { EndOnSignal::install(); });
     bool alone = true;
     ignoringErrors([&] { alone = instanceLock().tryAcquire(); });
     if (!alone) {

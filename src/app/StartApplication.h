@@ -3,6 +3,7 @@
 //
 // StartApplication runs once at launch, in this order, and never stops on a
 // failing step (a step that fails is passed over without a message):
+//   0. from here on, SIGTERM and SIGHUP end the program cleanly (EndOnSignal);
 //   1. refuse to run beside another running copy: tell the user so, then
 //      end through UnloadAllForms and do nothing else;
 //   2. seed the random generator;

@@ -9,7 +9,7 @@
 //       standard input closes; "busy" exits with status 1. How long taking
 //       the lock took goes to standard error as "took <ms> ms".
 //
-//   lifecycle_helper start <menu|close> <button|close>
+//   lifecycle_helper start <menu|close|stay> <button|close>
 //       Starts exactly as the program does, then plays the user: answers
 //       every message box with its default button, closes the main window
 //       by its Exit command or its close button, and leaves the exit window
@@ -17,6 +17,8 @@
 //       every window that comes up and "message <title>: <text>" for every
 //       message box. The process must end inside the exit sequence; if the
 //       code after leaving the exit window runs, it prints "still running".
+//       With "stay" the main window is left open until the process is
+//       ended from outside.
 //
 //   lifecycle_helper settings
 //       Prints "writing", then writes the program's settings entry over and
@@ -116,6 +118,8 @@ int startProgram(int argc, char* argv[])
             box->defaultButton()->click();
             return;
         }
+        if (closeWay == QLatin1String("stay"))
+            return;
         if (!mainClosed) {
             if (frmMain* window = Forms::find<frmMain>(); window && window->isVisible()) {
                 mainClosed = true;
@@ -178,7 +182,7 @@ int main(int argc, char* argv[])
         return writeSettings(argc, argv);
     if (mode == "open")
         return openAddress(argc, argv);
-    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close> <button|close> | settings"
+    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close|stay> <button|close> | settings"
                " | open\n",
                stderr);
     return 64;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -118,6 +119,8 @@ private slots:
     void unreadableLock_data();
     void unreadableLock();
     void lockNamingTheStarterItself();
+    void endedByTheSession_data();
+    void endedByTheSession();
     void whateverIsAtTheLocksPlace_data();
     void whateverIsAtTheLocksPlace();
 };
@@ -324,6 +327,33 @@ void tst_SingleInstance::lockNamingTheStarterItself()
     QVERIFY(!other.tryAcquire()); // now it is really held
     instance.release();
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void tst_SingleInstance::endedByTheSession_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM: logout") << int(SIGTERM);
+    QTest::newRow("SIGHUP: the terminal closed") << int(SIGHUP);
+}
+
+// Ended from outside while its main window is open: status 0, no exit
+// window, and the lock is free for the next start.
+void tst_SingleInstance::endedByTheSession()
+{
+    QFETCH(int, signalNumber);
+    Session session;
+    auto run = session.launch({QStringLiteral("start"), QStringLiteral("stay"), QStringLiteral("close")});
+    QCOMPARE(firstLine(*run), QStringLiteral("shown frmMain"));
+    QVERIFY(::kill(pid_t(run->processId()), signalNumber) == 0);
+    QVERIFY(run->waitForFinished(10000));
+    QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run->exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(run->readAllStandardOutput()).trimmed(), QString());
+    QVERIFY2(!QFileInfo::exists(session.lockFile()), "the lock file stayed behind");
+
+    auto next = session.launch({QStringLiteral("lock")});
+    QCOMPARE(firstLine(*next), QStringLiteral("held"));
+    letGo(*next);
 }
 
 void tst_SingleInstance::whateverIsAtTheLocksPlace_data()
