@@ -12,6 +12,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 #include "platform/UnloadAllForms.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ void StartApplication()
         return;
     }
 
+    ignoringErrors([] { SettingsStore::RemoveLeftovers(); });
     ignoringErrors([] { Platform::current().seedRandom(); });
     ignoringErrors([] { modHelp::CheckUpdateReminder(); });
     ignoringErrors([] {

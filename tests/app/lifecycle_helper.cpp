@@ -25,6 +25,13 @@
 //       over with the real platform until it is killed: a run that can be
 //       ended at any moment of a settings write.
 //
+//   lifecycle_helper settings-once
+//       Reads the program's settings entry and writes it once, as a first
+//       start does, with the real platform. Prints "read <value>" (or
+//       "read nothing" when the store cannot be read) and "written yes" or
+//       "written no"; how long both took goes to standard error as
+//       "took <ms> ms".
+//
 //   lifecycle_helper open
 //       Reads an address from its standard input (it may be longer than a
 //       program argument can be), hands it to the real platform's browser
@@ -49,6 +56,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -158,6 +166,20 @@ int writeSettings(int argc, char* argv[])
                                     QStringLiteral("2026-01-01T00:00:00 #") + QString::number(round));
 }
 
+int useSettingsOnce(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<QString> read = SettingsStore::ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration"));
+    const bool written = SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
+                                                     QStringLiteral("2026-12-12T10:00:00"));
+    std::fprintf(stderr, "took %lld ms\n", static_cast<long long>(clock.elapsed()));
+    say(QStringLiteral("read ") + read.value_or(QStringLiteral("nothing")));
+    say(written ? QStringLiteral("written yes") : QStringLiteral("written no"));
+    return 0;
+}
+
 int openAddress(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -180,10 +202,12 @@ int main(int argc, char* argv[])
         return startProgram(argc, argv);
     if (mode == "settings")
         return writeSettings(argc, argv);
+    if (mode == "settings-once")
+        return useSettingsOnce(argc, argv);
     if (mode == "open")
         return openAddress(argc, argv);
     std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close|stay> <button|close> | settings"
-               " | open\n",
+               " | settings-once | open\n",
                stderr);
     return 64;
 }

@@ -56,6 +56,7 @@ public:
     // The user the helper runs as: files they own are "their own".
     uid_t user() const { return m_asOther ? kOrdinaryUser : ::geteuid(); }
 
+    QString home() const { return m_home.path(); }
     QString runtimeFolder() const { return QDir(m_home.path()).filePath(QStringLiteral("run")); }
     QString lockFile() const { return QDir(runtimeFolder()).filePath(QStringLiteral("rurudez.lock")); }
 
@@ -406,7 +407,9 @@ void tst_SingleInstance::whateverIsAtTheLocksPlace()
         QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0);
         ::close(fd);
     } else if (kind == QLatin1String("link to /dev/zero")) {
-        QVERIFY(::symlink("/dev/zero", lock.constData()) == 0);
+        const QString zero = FileHelpers::zeroDevice(session.home());
+        QVERIFY(!zero.isEmpty());
+        QVERIFY(QFile::link(zero, session.lockFile()));
     } else if (kind == QLatin1String("link to pipe")) {
         QVERIFY(::mkfifo(pipe.constData(), 0600) == 0);
         QVERIFY(::symlink(pipe.constData(), lock.constData()) == 0);
