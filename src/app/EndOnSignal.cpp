@@ -39,12 +39,10 @@ void install()
         return;
     signalWriteEnd = ends[0];
 
-    const int readEnd = ends[1];
-    auto* notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd] {
-        char bytes[16];
-        while (::read(readEnd, bytes, sizeof bytes) > 0) {
-        }
+    auto* notifier = new QSocketNotifier(ends[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier] {
+        // Once is enough: the process ends here.
+        notifier->setEnabled(false);
         Platform::current().endProcess(0);
     });
 
