@@ -1,22 +1,28 @@
 // SPDX-License-Identifier: MIT
 // SingleInstance: one running copy of the program per user.
 //
-// The running copy holds a lock file named after the program in the user's
-// runtime folder (QStandardPaths::RuntimeLocation, $XDG_RUNTIME_DIR on
-// Linux). Only a running holder counts: a lock file left behind by a copy
-// that died without cleaning up (killed, crashed), one that cannot be read
-// (empty, garbage, a dangling link) and one naming the asking process itself
-// (left by a run in another PID namespace) are cleared and taken (see
-// platform/StaleLock.h). Another user has a runtime folder of their own, so
-// their copy does not count either. Creating the lock file is atomic: of two
-// copies started at the same moment exactly one gets it.
+// The running copy holds an exclusive flock() on a file named after the
+// program in the user's runtime folder (QStandardPaths::RuntimeLocation,
+// $XDG_RUNTIME_DIR on Linux). That lock alone decides: the file's existence
+// and contents mean nothing, so a file left behind by a copy that was killed
+// is simply locked again, and a copy that stalls between creating the file
+// and locking it loses to whoever locks it first. The system drops the lock
+// when its holder ends, however it ends. Another user has a runtime folder
+// of their own, so their copy does not count.
+//
+// Only a regular file is ever opened there, without following a link and
+// without blocking. Whatever else sits at that place (a pipe, a link, a
+// device, an empty folder) and a file this user cannot open (left by a run
+// under another user) is taken away first: the runtime folder is the user's
+// own. Taking things away and creating the file happen under a short flock
+// on the runtime folder itself, so that nothing another copy has just
+// created and locked is ever removed.
+//
+// Nothing here waits for the disk: the lock lives in the runtime folder,
+// which is memory, and is never flushed.
 #pragma once
 
 #include <QString>
-
-#include <memory>
-
-class QLockFile;
 
 class SingleInstance {
 public:
@@ -27,18 +33,24 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // False only when another running copy holds the lock. When no lock can
-    // be made at all (no runtime folder, it cannot be written) the question
-    // cannot be answered and the program is let run: true. Asking again
-    // while holding the lock is true.
+    // be made at all (no runtime folder, it cannot be written, something
+    // there that cannot be taken away) the question cannot be answered and
+    // the program is let run: true. Asking again while holding the lock is
+    // true. Never blocks.
     bool tryAcquire();
 
     bool isHeld() const;
+    // Gives the lock up and removes its file. Safe to call from an end task.
     void release();
 
     // The lock file; empty when there is no runtime folder.
     QString lockFilePath() const;
 
 private:
+    enum class Attempt { Held, Busy, Again, NoLock };
+    Attempt lockOpened(int fd);
+    Attempt clearAndCreate(bool guarded);
+
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
 };

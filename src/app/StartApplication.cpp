@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/StartApplication.h"
 
+#include "app/EndOnSignal.h"
 #include "app/ExitSequence.h"
 #include "app/SingleInstance.h"
 #include "app/UpdateReminder.h"
@@ -11,6 +12,7 @@
 #include "platform/AppInfo.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 #include "platform/UnloadAllForms.h"
 
 #include <QApplication>
@@ -61,6 +63,8 @@ void SetUpApplication(QApplication& app)
 
 void StartApplication()
 {
+    // Logout or a closed terminal end the program cleanly from here on.
+    ignoringErrors([] { EndOnSignal::install(); });
     bool alone = true;
     ignoringErrors([&] { alone = instanceLock().tryAcquire(); });
     if (!alone) {
@@ -72,6 +76,7 @@ void StartApplication()
         return;
     }
 
+    ignoringErrors([] { SettingsStore::RemoveLeftovers(); });
     ignoringErrors([] { Platform::current().seedRandom(); });
     ignoringErrors([] { modHelp::CheckUpdateReminder(); });
     ignoringErrors([] {

@@ -3,9 +3,11 @@
 //
 // StartApplication runs once at launch, in this order, and never stops on a
 // failing step (a step that fails is passed over without a message):
+//   0. from here on, SIGTERM and SIGHUP end the program cleanly (EndOnSignal);
 //   1. refuse to run beside another running copy: tell the user so, then
 //      end through UnloadAllForms and do nothing else;
-//   2. seed the random generator;
+//   2. clear what a killed run left of a settings write
+//      (SettingsStore::RemoveLeftovers), then seed the random generator;
 //   3. the update reminder (it may ask its question before any window opens);
 //   4. show the main window;
 //   5. CoBrand_Randomize.

@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 Platform::MessageAnswer QtPlatform::showMessage(QWidget* parent, const QString& text, MessageIcon icon,
                                                 MessageButtons buttons)
 {
@@ -53,6 +56,46 @@ void quietWhileHandingOver(QtMsgType type, const QMessageLogContext& context, co
         qt_message_output(type, context, message);
 }
 
+// While it lives, the standard input, output and error of the process are
+// /dev/null, so that a program started meanwhile (the launcher) inherits
+// nothing of ours: it may print the address it is given, with whatever
+// names and e-mail addresses that holds.
+class SilentStandardFiles {
+public:
+    SilentStandardFiles()
+    {
+        std::fflush(nullptr);
+        const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (null < 0)
+            return;
+        for (int fd = 0; fd < 3; ++fd) {
+            m_saved[fd] = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+            ::dup2(null, fd);
+        }
+        ::close(null);
+        m_active = true;
+    }
+    ~SilentStandardFiles()
+    {
+        if (!m_active)
+            return;
+        for (int fd = 0; fd < 3; ++fd) {
+            if (m_saved[fd] >= 0) {
+                ::dup2(m_saved[fd], fd);
+                ::close(m_saved[fd]);
+            } else {
+                ::close(fd); // it was closed before
+            }
+        }
+    }
+    SilentStandardFiles(const SilentStandardFiles&) = delete;
+    SilentStandardFiles& operator=(const SilentStandardFiles&) = delete;
+
+private:
+    int m_saved[3] = {-1, -1, -1};
+    bool m_active = false;
+};
+
 } // namespace
 
 bool QtPlatform::openUrl(const QUrl& address)
@@ -62,7 +105,11 @@ bool QtPlatform::openUrl(const QUrl& address)
     const QtMessageHandler installedBefore = qInstallMessageHandler(quietWhileHandingOver);
     previousHandler = installedBefore;
     handingOverAddress = true;
-    const bool handedOver = QDesktopServices::openUrl(address);
+    bool handedOver = false;
+    {
+        const SilentStandardFiles silent;
+        handedOver = QDesktopServices::openUrl(address);
+    }
     handingOverAddress = false;
     qInstallMessageHandler(installedBefore);
     return handedOver;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // QtPlatform: the real platform, made of Qt's own facilities (QMessageBox,
 // QDesktopServices, QDateTime, QRandomGenerator, QStandardPaths) and
-// std::_Exit for the immediate end of the process.
+// std::_Exit for the immediate end of the process. The browser launcher
+// (xdg-open or whatever Qt starts) gets /dev/null as its standard input,
+// output and error, so that nothing it prints reaches a terminal or a log.
 #pragma once
 
 #include "platform/Platform.h"

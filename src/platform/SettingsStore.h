@@ -7,6 +7,12 @@
 // is encoded when written and decoded when read), so callers pass and get
 // plain text. Every write is flushed to disk at once and checked.
 //
+// Only regular files are ever opened. When the settings file or the lock
+// file QSettings keeps beside it is anything else (a named pipe, a device,
+// a folder, a link to anything but a regular file), it is left alone and
+// the store cannot be used: nothing ever blocks on it. A link to a regular
+// file is followed, so that a settings file kept elsewhere still works.
+//
 // A store that cannot be used never shows a message: the failure is handed
 // to the caller, who decides what it means.
 #pragma once
@@ -18,13 +24,20 @@
 class SettingsStore {
 public:
     // The decoded value, "" when the entry does not exist, or nothing when
-    // the store cannot be read (no settings path, an unreadable or malformed
-    // file, a folder where the file should be).
+    // the store cannot be read (no settings path, an unreadable file, a
+    // file that is not UTF-8 text in INI lines, something other than a file
+    // where the file or its lock should be).
     static std::optional<QString> ReadSetting(const QString& section, const QString& key);
 
     // True when the value is on disk. False when it could not be written (no
     // settings path, a file where the folder should be, no permission), and
-    // also when the existing file cannot be read: a file the program does not
-    // understand is left alone rather than overwritten.
+    // also when the store cannot be read as above: a file the program does
+    // not understand is left exactly as it is rather than overwritten.
     static bool WriteSetting(const QString& section, const QString& key, const QString& value);
+
+    // Removes the unfinished new settings files ("rurudez.ini.AEdZDc") that
+    // a run killed while it replaced the file left beside it, once they are
+    // more than a minute old: a write under way in another process is never
+    // that slow.
+    static void RemoveLeftovers();
 };

@@ -49,6 +49,23 @@ QString encoded(const QString& value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+// What is too long to send, in the words of the message that says so: the
+// field whose text made the address too long, or the whole referral when
+// shortening that field alone would not be enough.
+QString tooLongToSend(qsizetype addressLength, const QString (&values)[5])
+{
+    static const char* const whose[] = {"Your name", "Your e-mail address", "The message", "Your friend's name",
+                                        "Your friend's e-mail address"};
+    qsizetype longest = 0;
+    for (qsizetype field = 1; field < 5; ++field) {
+        if (values[field].size() > values[longest].size())
+            longest = field;
+    }
+    const bool fieldAlone = addressLength - values[longest].size() < modHelp::kLongestWebAddress;
+    return QString::fromLatin1(fieldAlone ? whose[longest] : "The referral")
+        + QStringLiteral(" is too long to send. Please shorten it and try again.");
+}
+
 } // namespace
 
 void SendReferral(QWidget* owner)
@@ -73,19 +90,20 @@ void SendReferral(QWidget* owner)
         }
     }
 
+    // In the order of the fields and of taf1 to taf5.
+    const QString values[5] = {encoded(strReferName), encoded(strReferEmail), encoded(strReferMessage),
+                               encoded(strReferFriendName), encoded(strReferFriendEmail)};
     const QString address = modHelp::ReferAFriendScriptAddress()
-        + QStringLiteral("?taf1=") + encoded(strReferName)
-        + QStringLiteral("&taf2=") + encoded(strReferEmail)
-        + QStringLiteral("&taf3=") + encoded(strReferMessage)
-        + QStringLiteral("&taf4=") + encoded(strReferFriendName)
-        + QStringLiteral("&taf5=") + encoded(strReferFriendEmail)
+        + QStringLiteral("?taf1=") + values[0]
+        + QStringLiteral("&taf2=") + values[1]
+        + QStringLiteral("&taf3=") + values[2]
+        + QStringLiteral("&taf4=") + values[3]
+        + QStringLiteral("&taf5=") + values[4]
         + QStringLiteral("&taf6=") + encoded(modHelp::ProductHomeAddress());
     // The launcher would drop an address this long without a word: the user
-    // is told instead, and can shorten the message.
+    // is told what to shorten instead.
     if (address.size() > modHelp::kLongestWebAddress) {
-        Platform::current().showMessage(owner,
-                                        QStringLiteral("The message is too long to send. "
-                                                       "Please shorten it and try again."),
+        Platform::current().showMessage(owner, tooLongToSend(address.size(), values),
                                         Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
         return;
     }

@@ -36,9 +36,12 @@ extern QString strReferAddress;
 // friend's e-mail: none empty or still its placeholder). The first one that
 // fails is reported by a message box over owner and nothing is sent.
 // Otherwise builds the address; one longer than modHelp::kLongestWebAddress
-// is refused with "The message is too long to send. Please shorten it and
-// try again." and not sent, any other is stored in strReferAddress and
-// opened. Every value, taf6 included, is percent-encoded as UTF-8, so that
+// is refused with "<what> is too long to send. Please shorten it and try
+// again." and not sent, where <what> names the field whose text made it too
+// long ("Your name", "Your e-mail address", "The message", "Your friend's
+// name", "Your friend's e-mail address"), or is "The referral" when
+// shortening that one field alone would not do. Any other address is
+// stored in strReferAddress and opened. Every value, taf6 included, is percent-encoded as UTF-8, so that
 // the script receives exactly the typed text whatever characters it holds.
 void SendReferral(QWidget* owner = nullptr);
 

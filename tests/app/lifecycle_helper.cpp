@@ -4,10 +4,12 @@
 //   lifecycle_helper lock [at-ms]
 //       Takes the program's instance lock (at the given epoch milliseconds,
 //       so that several copies can try at the same moment) and prints
-//       "held" or "busy". A holder keeps the lock until its standard input
-//       closes; "busy" exits with status 1.
+//       "held" or "busy" ("unchecked" when no lock could be made and the
+//       program would run unchecked). A holder keeps the lock until its
+//       standard input closes; "busy" exits with status 1. How long taking
+//       the lock took goes to standard error as "took <ms> ms".
 //
-//   lifecycle_helper start <menu|close> <button|close>
+//   lifecycle_helper start <menu|close|stay> <button|close>
 //       Starts exactly as the program does, then plays the user: answers
 //       every message box with its default button, closes the main window
 //       by its Exit command or its close button, and leaves the exit window
@@ -15,11 +17,20 @@
 //       every window that comes up and "message <title>: <text>" for every
 //       message box. The process must end inside the exit sequence; if the
 //       code after leaving the exit window runs, it prints "still running".
+//       With "stay" the main window is left open until the process is
+//       ended from outside.
 //
 //   lifecycle_helper settings
 //       Prints "writing", then writes the program's settings entry over and
 //       over with the real platform until it is killed: a run that can be
 //       ended at any moment of a settings write.
+//
+//   lifecycle_helper settings-once
+//       Reads the program's settings entry and writes it once, as a first
+//       start does, with the real platform. Prints "read <value>" (or
+//       "read nothing" when the store cannot be read) and "written yes" or
+//       "written no"; how long both took goes to standard error as
+//       "took <ms> ms".
 //
 //   lifecycle_helper open
 //       Reads an address from its standard input (it may be longer than a
@@ -37,6 +48,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,6 +56,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -63,7 +76,12 @@ int holdLock(int argc, char* argv[])
             QThread::msleep(quint64(wait));
     }
     SingleInstance instance;
-    if (!instance.tryAcquire()) {
+    QElapsedTimer clock;
+    clock.start();
+    const bool alone = instance.tryAcquire();
+    std::fprintf(stderr, "took %lld ms\n", static_cast<long long>(clock.elapsed()));
+    std::fflush(stderr);
+    if (!alone) {
         say(QStringLiteral("busy"));
         return 1;
     }
@@ -108,6 +126,8 @@ int startProgram(int argc, char* argv[])
             box->defaultButton()->click();
             return;
         }
+        if (closeWay == QLatin1String("stay"))
+            return;
         if (!mainClosed) {
             if (frmMain* window = Forms::find<frmMain>(); window && window->isVisible()) {
                 mainClosed = true;
@@ -146,6 +166,20 @@ int writeSettings(int argc, char* argv[])
                                     QStringLiteral("2026-01-01T00:00:00 #") + QString::number(round));
 }
 
+int useSettingsOnce(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QElapsedTimer clock;
+    clock.start();
+    const std::optional<QString> read = SettingsStore::ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration"));
+    const bool written = SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
+                                                     QStringLiteral("2026-12-12T10:00:00"));
+    std::fprintf(stderr, "took %lld ms\n", static_cast<long long>(clock.elapsed()));
+    say(QStringLiteral("read ") + read.value_or(QStringLiteral("nothing")));
+    say(written ? QStringLiteral("written yes") : QStringLiteral("written no"));
+    return 0;
+}
+
 int openAddress(int argc, char* argv[])
 {
     QApplication app(argc, argv);
@@ -168,10 +202,12 @@ int main(int argc, char* argv[])
         return startProgram(argc, argv);
     if (mode == "settings")
         return writeSettings(argc, argv);
+    if (mode == "settings-once")
+        return useSettingsOnce(argc, argv);
     if (mode == "open")
         return openAddress(argc, argv);
-    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close> <button|close> | settings"
-               " | open\n",
+    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close|stay> <button|close> | settings"
+               " | settings-once | open\n",
                stderr);
     return 64;
 }

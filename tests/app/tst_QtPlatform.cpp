@@ -5,6 +5,7 @@
 // Yes/No box answers Yes to Enter and No to Escape. And its browser
 // launcher, run in a process of its own on an X server: whatever becomes of
 // an address, the address is never printed.
+#include "FileHelpers.h"
 #include "platform/QtPlatform.h"
 #include "TestMain.h"
 
@@ -151,11 +152,13 @@ void tst_QtPlatform::addressIsNeverPrinted_data()
     QTest::addColumn<bool>("browserInstalled");
     QTest::addColumn<int>("messageLength"); // "&" characters in taf3, three bytes each
     QTest::addColumn<bool>("handedOver");
+    QTest::addColumn<bool>("launcherTalks"); // prints what it is given, as xdg-open does when it fails
 
-    QTest::newRow("no browser to be found") << false << 10 << false;
+    QTest::newRow("no browser to be found") << false << 10 << false << false;
     // Linux passes a program no argument longer than 128 KiB.
-    QTest::newRow("address too long for the system") << true << 100000 << false;
-    QTest::newRow("browser takes it") << true << 10 << true;
+    QTest::newRow("address too long for the system") << true << 100000 << false << false;
+    QTest::newRow("browser takes it") << true << 10 << true << false;
+    QTest::newRow("launcher that prints the address") << true << 10 << true << true;
 }
 
 void tst_QtPlatform::addressIsNeverPrinted()
@@ -163,6 +166,7 @@ void tst_QtPlatform::addressIsNeverPrinted()
     QFETCH(bool, browserInstalled);
     QFETCH(int, messageLength);
     QFETCH(bool, handedOver);
+    QFETCH(bool, launcherTalks);
 
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty(),
              "Xvfb is missing (Debian package xvfb, scripts/install-deps.sh test)");
@@ -179,7 +183,12 @@ void tst_QtPlatform::addressIsNeverPrinted()
     if (browserInstalled) {
         QFile launcher(QDir(bin).filePath(QStringLiteral("xdg-open")));
         QVERIFY(launcher.open(QIODevice::WriteOnly));
-        launcher.write("#!/bin/sh\nprintf '%s' \"$1\" > '" + received.toUtf8() + "'\n");
+        launcher.write("#!/bin/sh\n");
+        if (launcherTalks) {
+            launcher.write("echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                           "echo \"opening $1\"\n");
+        }
+        launcher.write("printf '%s' \"$1\" > '" + received.toUtf8() + "'\n");
         launcher.close();
         QVERIFY(launcher.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
@@ -195,27 +204,34 @@ void tst_QtPlatform::addressIsNeverPrinted()
     environment.insert(QStringLiteral("PATH"), bin);
     environment.insert(QStringLiteral("DISPLAY"), server.display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Into files, which the launcher would inherit with them: what it prints
+    // after the helper has ended is caught too.
+    const QString outputFile = QDir(folder.path()).filePath(QStringLiteral("output"));
+    const QString errorFile = QDir(folder.path()).filePath(QStringLiteral("errors"));
     QProcess run;
     run.setProcessEnvironment(environment);
+    run.setStandardOutputFile(outputFile);
+    run.setStandardErrorFile(errorFile);
     run.start(kHelper, {QStringLiteral("open")});
     QVERIFY(run.waitForStarted(10000));
     run.write(address);
     run.closeWriteChannel();
     QVERIFY(run.waitForFinished(20000));
     QCOMPARE(run.exitCode(), 0);
-    const QByteArray output = run.readAllStandardOutput().trimmed();
-    const QByteArray errors = run.readAllStandardError();
-
-    QCOMPARE(output, handedOver ? QByteArray("handed over") : QByteArray("not handed over"));
-    for (const QByteArray& personal : {QByteArray("Annabel"), QByteArray("annabel.quist"), QByteArray("example.org")})
-        QVERIFY2(!errors.contains(personal), errors.left(300).constData());
     if (handedOver) {
+        // The launcher has done all it does once it has recorded the address.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(received), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(QFile(received).size(), qint64(address.size()), 10000);
         QFile got(received);
         QVERIFY(got.open(QIODevice::ReadOnly));
         QCOMPARE(got.readAll(), address);
     }
+    const QByteArray output = FileHelpers::readFile(outputFile);
+    const QByteArray errors = FileHelpers::readFile(errorFile);
+
+    QCOMPARE(output.trimmed(), handedOver ? QByteArray("handed over") : QByteArray("not handed over"));
+    for (const QByteArray& personal : {QByteArray("Annabel"), QByteArray("annabel.quist"), QByteArray("example.org")})
+        QVERIFY2(!errors.contains(personal), errors.left(300).constData());
 }
 
 void tst_QtPlatform::yesNoBoxKeys_data()

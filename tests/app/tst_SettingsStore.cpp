@@ -16,6 +16,8 @@
 
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kHelper = QStringLiteral(LIFECYCLE_HELPER);
@@ -56,6 +58,9 @@ private slots:
     void leftoverBesideTheFile_data();
     void leftoverBesideTheFile();
     void killedAtManyMomentsOfAWrite();
+    void whateverIsAtTheSettingsPlace_data();
+    void whateverIsAtTheSettingsPlace();
+    void unfinishedFilesOfKilledRuns();
 };
 
 void tst_SettingsStore::leftoverBesideTheFile_data()
@@ -124,6 +129,148 @@ void tst_SettingsStore::killedAtManyMomentsOfAWrite()
             return;
     }
     qInfo("%d of %d kills left a lock file behind", killedWithLockBehind, kKills);
+}
+
+void tst_SettingsStore::whateverIsAtTheSettingsPlace_data()
+{
+    QTest::addColumn<QString>("name"); // below the settings folder
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("content"); // of a file
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<bool>("written");
+    // Kept exactly: the encoded key "Duration" and a value of "12/12/2026".
+    const QByteArray stored = "[Settings]\n%99%CA%C7%B6%C9%BE%C4%C3=\xc2\x86\xc2\x87\xc2\x84\xc2\x86\xc2\x87\xc2\x84"
+                              "\xc2\x87\xc2\x85\xc2\x87\xc2\x8b\n";
+
+    QTest::newRow("named pipe at the file") << "rurudez.ini" << "pipe" << QByteArray() << "nothing" << false;
+    QTest::newRow("named pipe at its lock") << "rurudez.ini.lock" << "pipe" << QByteArray() << "nothing" << false;
+    QTest::newRow("link to /dev/zero at the file") << "rurudez.ini" << "link to /dev/zero" << QByteArray() << "nothing"
+                                                   << false;
+    QTest::newRow("link to /dev/zero at its lock") << "rurudez.ini.lock" << "link to /dev/zero" << QByteArray()
+                                                   << "nothing" << false;
+    QTest::newRow("folder at the file") << "rurudez.ini" << "folder" << QByteArray() << "nothing" << false;
+    // A file the program does not understand is left exactly as it is.
+    QTest::newRow("bytes that are no UTF-8") << "rurudez.ini" << "file" << QByteArray("\x99\xca\xff\n\x01garbage\x80")
+                                             << "nothing" << false;
+    QTest::newRow("text that is no INI") << "rurudez.ini" << "file" << QByteArray("Dear diary,\ntoday nothing.\n")
+                                         << "nothing" << false;
+    // What the program wrote itself, directly or through a link to a file
+    // kept elsewhere.
+    QTest::newRow("the program's own file") << "rurudez.ini" << "file" << stored << "12/12/2026" << true;
+    QTest::newRow("link to the program's own file") << "rurudez.ini" << "link to file" << stored << "12/12/2026"
+                                                    << true;
+}
+
+// A first start's read and write of its settings in a process of its own:
+// never blocked, done within a second, and whatever is not the program's
+// own settings file is left as it was.
+void tst_SettingsStore::whateverIsAtTheSettingsPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, read);
+    QFETCH(bool, written);
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString configHome = QDir(home.path()).filePath(QStringLiteral(".config"));
+    const QString folder = QDir(configHome).filePath(QStringLiteral("rurudez"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString place = QDir(folder).filePath(name);
+    const QByteArray native = QFile::encodeName(place);
+    const QString elsewhere = QDir(home.path()).filePath(QStringLiteral("kept-elsewhere.ini"));
+    const QString zero = FileHelpers::zeroDevice(home.path());
+    if (kind == QLatin1String("link to /dev/zero")) {
+        QVERIFY(!zero.isEmpty());
+        QVERIFY(QFile::link(zero, place));
+    } else if (kind == QLatin1String("pipe")) {
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(place));
+    } else if (kind == QLatin1String("link to file")) {
+        QVERIFY(FileHelpers::writeFile(elsewhere, content) && QFile::link(elsewhere, place));
+    } else {
+        QVERIFY(FileHelpers::writeFile(place, content));
+    }
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.start(kHelper, {QStringLiteral("settings-once")});
+    if (!run.waitForFinished(10000)) {
+        run.kill();
+        run.waitForFinished(10000);
+        QFAIL("the settings store blocked");
+    }
+    QCOMPARE(run.exitCode(), 0);
+    const QString took = QString::fromUtf8(run.readAllStandardError()).trimmed();
+    const QStringList words = took.split(QLatin1Char(' '));
+    QVERIFY2(words.size() == 3 && words.at(0) == QLatin1String("took") && words.at(1).toInt() < 1000,
+             qPrintable(took));
+    const QStringList output = QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList expected{QStringLiteral("read ") + read, written ? QStringLiteral("written yes")
+                                                                       : QStringLiteral("written no")};
+    QCOMPARE(output, expected);
+
+    // Left as it was: the same kind of thing, a file with the same bytes.
+    const QFileInfo after(place);
+    if (kind == QLatin1String("pipe")) {
+        struct stat info {};
+        QVERIFY(::lstat(native.constData(), &info) == 0 && S_ISFIFO(info.st_mode));
+    } else if (kind == QLatin1String("link to /dev/zero")) {
+        struct stat info {};
+        QCOMPARE(after.symLinkTarget(), zero);
+        QVERIFY(::lstat(QFile::encodeName(zero).constData(), &info) == 0 && S_ISCHR(info.st_mode));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(after.isDir());
+    } else if (kind == QLatin1String("link to file")) {
+        QCOMPARE(after.symLinkTarget(), elsewhere);
+        QVERIFY(FileHelpers::readFile(elsewhere).contains("="));
+    } else if (!written) {
+        QCOMPARE(FileHelpers::readFile(place), content);
+    }
+}
+
+// Unfinished new files older than a minute are removed, anything else
+// beside the settings file is kept.
+void tst_SettingsStore::unfinishedFilesOfKilledRuns()
+{
+    FakePlatform platform;
+    const QDir folder = QFileInfo(platform.settingsPath).absoluteDir();
+    QVERIFY(SettingsStore::WriteSetting(kSection, kKey, kNextValue));
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+    struct Leftover {
+        QString name;
+        QDateTime modified;
+        bool removed;
+    };
+    const QList<Leftover> files{
+        {QStringLiteral("rurudez.ini.AEdZDc"), old, true},
+        {QStringLiteral("rurudez.ini.blmlxG"), old, true},
+        // Another run may be writing this one right now.
+        {QStringLiteral("rurudez.ini.ZzYyXx"), QDateTime::currentDateTime(), false},
+        {QStringLiteral("rurudez.ini.lock"), old, false},
+        {QStringLiteral("rurudez.ini.backup"), old, false},
+        {QStringLiteral("rurudez.ini.my-copy"), old, false},
+        {QStringLiteral("rurudez.ini.Ab1Cd2"), old, false},
+        {QStringLiteral("other.ini.AEdZDc"), old, false},
+    };
+    for (const Leftover& file : files) {
+        QFile made(folder.filePath(file.name));
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.write("[Settings]\n");
+        QVERIFY(made.flush());
+        QVERIFY(made.setFileTime(file.modified, QFileDevice::FileModificationTime));
+    }
+
+    SettingsStore::RemoveLeftovers();
+
+    for (const Leftover& file : files)
+        QVERIFY2(folder.exists(file.name) != file.removed, qPrintable(file.name));
+    QCOMPARE(SettingsStore::ReadSetting(kSection, kKey), std::optional<QString>(kNextValue));
 }
 
 RURUDEZ_TEST_GUILESS_MAIN(tst_SettingsStore)

@@ -4,6 +4,7 @@
 // program's own start-up.
 #include "app/SingleInstance.h"
 #include "FileHelpers.h"
+#include "LockSession.h"
 #include "TestMain.h"
 
 #include <QDateTime>
@@ -12,65 +13,13 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 #include <vector>
 
-namespace {
-
-const QString kHelper = QStringLiteral(LIFECYCLE_HELPER);
-
-// A user's session: their own runtime and configuration folders.
-class Session {
-public:
-    Session()
-    {
-        QVERIFY(m_home.isValid());
-        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("run")));
-        QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    QString runtimeFolder() const { return QDir(m_home.path()).filePath(QStringLiteral("run")); }
-    QString lockFile() const { return QDir(runtimeFolder()).filePath(QStringLiteral("rurudez.lock")); }
-
-    std::unique_ptr<QProcess> launch(const QStringList& arguments) const
-    {
-        auto process = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_home.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home.path()).filePath(QStringLiteral(".config")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process->setProcessEnvironment(environment);
-        process->start(kHelper, arguments);
-        return process;
-    }
-
-private:
-    QTemporaryDir m_home;
-};
-
-// The helper's first line of output.
-QString firstLine(QProcess& process)
-{
-    while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(10000))
-            return QStringLiteral("<no answer>");
-    }
-    return QString::fromUtf8(process.readLine()).trimmed();
-}
-
-// Lets a holder go: its standard input closes and it ends normally.
-void letGo(QProcess& process)
-{
-    process.closeWriteChannel();
-    QVERIFY(process.waitForFinished(10000));
-    QCOMPARE(process.exitCode(), 0);
-}
-
-} // namespace
+using namespace LockSession;
 
 class tst_SingleInstance : public QObject {
     Q_OBJECT
@@ -86,6 +35,8 @@ private slots:
     void unreadableLock_data();
     void unreadableLock();
     void lockNamingTheStarterItself();
+    void endedByTheSession_data();
+    void endedByTheSession();
 };
 
 void tst_SingleInstance::secondLaunchIsTurnedAway()
@@ -290,6 +241,33 @@ void tst_SingleInstance::lockNamingTheStarterItself()
     QVERIFY(!other.tryAcquire()); // now it is really held
     instance.release();
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void tst_SingleInstance::endedByTheSession_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM: logout") << int(SIGTERM);
+    QTest::newRow("SIGHUP: the terminal closed") << int(SIGHUP);
+}
+
+// Ended from outside while its main window is open: status 0, no exit
+// window, and the lock is free for the next start.
+void tst_SingleInstance::endedByTheSession()
+{
+    QFETCH(int, signalNumber);
+    Session session;
+    auto run = session.launch({QStringLiteral("start"), QStringLiteral("stay"), QStringLiteral("close")});
+    QCOMPARE(firstLine(*run), QStringLiteral("shown frmMain"));
+    QVERIFY(::kill(pid_t(run->processId()), signalNumber) == 0);
+    QVERIFY(run->waitForFinished(10000));
+    QCOMPARE(run->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run->exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(run->readAllStandardOutput()).trimmed(), QString());
+    QVERIFY2(!QFileInfo::exists(session.lockFile()), "the lock file stayed behind");
+
+    auto next = session.launch({QStringLiteral("lock")});
+    QCOMPARE(firstLine(*next), QStringLiteral("held"));
+    letGo(*next);
 }
 
 RURUDEZ_TEST_GUILESS_MAIN(tst_SingleInstance)

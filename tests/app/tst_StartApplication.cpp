@@ -213,6 +213,9 @@ void tst_StartApplication::unusableStoreDoesNotStopStartUp()
     auto* window = Forms::find<frmMain>();
     QVERIFY(window);
     QVERIFY(window->isVisible());
+    // A file the program does not understand is not rewritten.
+    if (setup == QLatin1String("malformed"))
+        QCOMPARE(FileHelpers::readFile(platform.settingsPath), QByteArray("[Settings\n\x99\xca=\n"));
 }
 
 RURUDEZ_TEST_MAIN(tst_StartApplication)

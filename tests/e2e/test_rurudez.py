@@ -80,10 +80,10 @@ def stop_everything():
 class Run:
     """One process of the program in a sandbox."""
 
-    def __init__(self, test, sandbox):
+    def __init__(self, test, sandbox, stdout=None, stderr=None):
         self.sandbox = sandbox
         self.process = subprocess.Popen([PROGRAM], env=DESKTOP.program_env(sandbox), cwd=sandbox.home,
-                                        stdin=subprocess.DEVNULL)
+                                        stdin=subprocess.DEVNULL, stdout=stdout, stderr=stderr)
         STARTED.append(self.process)
         test.addCleanup(end_process_tree, self.process)
 
@@ -130,9 +130,9 @@ class RurudezEndToEnd(unittest.TestCase):
 
     # -- helpers ------------------------------------------------------------
 
-    def start(self):
+    def start(self, stdout=None, stderr=None):
         """Starts the program and waits for its main window."""
-        run = Run(self, self.sandbox)
+        run = Run(self, self.sandbox, stdout, stderr)
         frame = wait_for(lambda: self.main_frame(run), "the main window on the accessibility bus")
         window = wait_for(lambda: run.windows(CAPTION), "the main window on the screen")
         self.assertEqual(len(window), 1, "one main window")
@@ -369,6 +369,50 @@ class RurudezEndToEnd(unittest.TestCase):
         self.assertEqual(self.sandbox.opened_addresses(), [HELP_ADDRESS])
         self.assertIsNone(run.process.poll(), "the program keeps running")
         self.assertIsNotNone(self.main_frame(run))
+
+    def test_referral_keeps_addresses_out_of_the_terminal(self):
+        """The browser launcher's own words never reach the program's terminal.
+
+        xdg-open with no browser prints the whole address it was given, and
+        a referral's address carries two people's names and e-mail
+        addresses. This launcher prints it to standard error and standard
+        output before it records it.
+        """
+        launcher = os.path.join(self.sandbox.bin, "xdg-open")
+        with open(launcher, "w", encoding="utf-8") as f:
+            f.write("#!/bin/sh\n"
+                    "echo \"xdg-open: no method available for opening '$1'\" >&2\n"
+                    "echo \"opening $1\"\n"
+                    f"printf '%s\\n' \"$*\" >> '{self.sandbox.url_log}'\n")
+        terminal = os.path.join(self.sandbox.root, "terminal.txt")
+        with open(terminal, "wb") as output:
+            run, _, window = self.start(stdout=output, stderr=subprocess.STDOUT)
+        DESKTOP.close_window(window)
+        exit_frame, exit_window = self.assert_exit_window_replaces_main(run, window)
+
+        for box_name, text in (("Your Name", "Ann"), ("Your Email Address", "ann@x.org"),
+                               ("Friend's Name", "Bob"), ("Friend's Email Address", "bob@y.org")):
+            box = a11y.find(exit_frame, a11y.named(box_name, "text"), f"text box {box_name!r}")
+            DESKTOP.click(*a11y.screen_center(box, DESKTOP.atspi))
+            wait_for(lambda: a11y.text_of(box) == "", f"{box_name!r} to empty on focus")
+            DESKTOP.type(text)
+            wait_for(lambda: a11y.text_of(box) == text, f"{box_name!r} to read {text!r}")
+        submit = a11y.find(exit_frame, a11y.named("Refer A Friend Now", "push button"), "the submit button")
+        DESKTOP.click(*a11y.screen_center(submit, DESKTOP.atspi))
+
+        # The launcher has printed everything once it has recorded the address.
+        addresses = wait_for(self.sandbox.opened_addresses, "the referral handed to xdg-open")
+        self.assertEqual(len(addresses), 1)
+        self.assertIn("taf2=ann%40x.org", addresses[0])
+        self.assertIn("taf5=bob%40y.org", addresses[0])
+        DESKTOP.focus(exit_window)
+        DESKTOP.key("alt+x")
+        self.assertEqual(run.wait_exit(), 0)
+
+        with open(terminal, "rb") as f:
+            printed = f.read()
+        for personal in (b"Ann", b"ann%40x.org", b"ann@x.org", b"Bob", b"bob%40y.org", b"taf"):
+            self.assertNotIn(personal, printed, printed[:300])
 
 
 def main():

@@ -225,6 +225,24 @@ void tst_frmNagScreen2::orderOfChecks_data()
         << "taf1=Ann&taf2=ann%40x.org&taf3=" + longestEncoded + "&taf4=Bob&taf5=bob%40y.org" + taf6;
     QTest::newRow("direct: one character more")
         << true << "Ann" << "ann@x.org" << longest + QLatin1Char('a') << "Bob" << "bob@y.org" << tooLong << "";
+    // The message names what made the address too long.
+    const QString tooLongName = QStringLiteral("Your name is too long to send. Please shorten it and try again.");
+    const QString tooLongEmail
+        = QStringLiteral("Your e-mail address is too long to send. Please shorten it and try again.");
+    const QString tooLongFriendEmail
+        = QStringLiteral("Your friend's e-mail address is too long to send. Please shorten it and try again.");
+    const QString tooLongReferral = QStringLiteral("The referral is too long to send. Please shorten it and try again.");
+    const QString many = QString(20000, QLatin1Char('a'));
+    QTest::newRow("direct: a name too long") << true << QString(40000, QLatin1Char('a')) << "ann@x.org" << "Hi"
+                                             << "Bob" << "bob@y.org" << tooLongName << "";
+    QTest::newRow("direct: a friend's e-mail too long")
+        << true << "Ann" << "ann@x.org" << "Hi" << "Bob" << "bob@y.org" + QString(40000, QLatin1Char('b'))
+        << tooLongFriendEmail << "";
+    QTest::newRow("direct: an e-mail too long beside a longish message")
+        << true << "Ann" << "ann@x.org" + QString(30000, QLatin1Char('c')) << QString(5000, QLatin1Char('m'))
+        << "Bob" << "bob@y.org" << tooLongEmail << "";
+    QTest::newRow("direct: three fields too long together")
+        << true << many << "ann@x.org" << many << many << "bob@y.org" << tooLongReferral << "";
     QTest::newRow("100 kB of & in the message")
         << false << "Ann" << "ann@x.org" << QString(100000, QLatin1Char('&')) << "Bob" << "bob@y.org" << tooLong
         << "";

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// A user's session for the tests that run the lock helper as real
+// processes: private runtime and configuration folders, and the helper
+// launched in them.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+namespace LockSession {
+
+inline const QString kHelper = QStringLiteral(LIFECYCLE_HELPER);
+
+// Run as root, the test plays an ordinary user with the id below: root
+// opens any file, and a file another user owns is part of what is tried.
+constexpr uid_t kOrdinaryUser = 65534;
+
+// A user's session: their own runtime and configuration folders.
+class Session {
+public:
+    // An ordinary user's session: when the test runs as root, the folders
+    // belong to kOrdinaryUser and the helper runs as that user.
+    enum class User { Tester, Ordinary };
+
+    explicit Session(User user = User::Tester)
+        : m_asOther(user == User::Ordinary && ::geteuid() == 0)
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("run")));
+        QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (m_asOther) {
+            for (const QString& folder : {m_home.path(), runtimeFolder()})
+                QVERIFY(::chown(QFile::encodeName(folder).constData(), kOrdinaryUser, kOrdinaryUser) == 0);
+        }
+    }
+
+    // The user the helper runs as: files they own are "their own".
+    uid_t user() const { return m_asOther ? kOrdinaryUser : ::geteuid(); }
+
+    QString home() const { return m_home.path(); }
+    QString runtimeFolder() const { return QDir(m_home.path()).filePath(QStringLiteral("run")); }
+    QString lockFile() const { return QDir(runtimeFolder()).filePath(QStringLiteral("rurudez.lock")); }
+
+    std::unique_ptr<QProcess> launch(const QStringList& arguments) const
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home.path()).filePath(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(environment);
+        if (m_asOther) {
+            const QString id = QString::number(kOrdinaryUser);
+            process->start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=") + id,
+                                                                  QStringLiteral("--regid=") + id,
+                                                                  QStringLiteral("--clear-groups"), kHelper}
+                                                          + arguments);
+        } else {
+            process->start(kHelper, arguments);
+        }
+        return process;
+    }
+
+private:
+    QTemporaryDir m_home;
+    bool m_asOther = false;
+};
+
+// The helper's first line of output.
+inline QString firstLine(QProcess& process)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(10000))
+            return QStringLiteral("<no answer>");
+    }
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+// Lets a holder go: its standard input closes and it ends normally.
+inline void letGo(QProcess& process)
+{
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 0);
+}
+
+} // namespace LockSession
