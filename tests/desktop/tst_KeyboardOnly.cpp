@@ -134,11 +134,20 @@ void tst_KeyboardOnly::readingTabsAndBack()
         press(Qt::Key_Tab, direction);
         QCOMPARE(QApplication::focusWidget(), form.TS);
     }
-    // Nor does their access key reach them.
+    // Nor does their access key reach them: on the surname's tab, Alt+G
+    // neither reads again nor turns back to the first name's tab. An access
+    // key presses its button with an animated click of 100 ms; the wait is
+    // longer than that.
+    press(Qt::Key_Right);
+    QCOMPARE(form.TS->selectedItem(), 2);
     press(Qt::Key_G, Qt::AltModifier);
-    QTest::qWait(50);
+    QTest::qWait(300);
+    QVERIFY(!form.cmdProceed->isDown());
     QVERIFY(inFront(form.fraResult, form.fraMain));
+    QCOMPARE(form.TS->selectedItem(), 2);
+    QVERIFY(inFront(form.fraInterpretation2, form.fraInterpretation1));
     QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Charlie"));
+    QCOMPARE(QApplication::focusWidget(), form.TS);
 
     // Back to the empty input page, ready to type the next name.
     if (accessKey) {
