@@ -293,12 +293,10 @@ QAccessibleInterface* formControlFactory(const QString& className, QObject* obje
         return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
     if (QAccessibleInterface* shared = SharedPlace::accessibleFor(className, object))
         return shared;
-    // A window made of a plain widget is a window to assistive technology,
-    // named by its title, not an anonymous filler.
-    auto* widget = static_cast<QWidget*>(object);
-    if (widget->isWindow() && object->metaObject()->className() == className
-        && object->metaObject()->superClass() == &QWidget::staticMetaObject)
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    // The exit window is made of a plain widget: a window to assistive
+    // technology, named by its title, not an anonymous filler.
+    if (className == QLatin1String("frmNagScreen2"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

@@ -12,8 +12,7 @@
 // - LinkLabel: a link, which can be pressed like a click.
 // - Controls that share one place with a sibling, and their containers:
 //   see SharedPlace.
-// - A window made of a plain widget (the exit window): a window named by
-//   its title.
+// - frmNagScreen2, a plain widget: a window named by its title.
 #pragma once
 
 namespace FormAccessibility {

@@ -120,11 +120,28 @@ private:
 
 namespace SharedPlace {
 
+namespace {
+
+// Drops the interface Qt may already have made for a widget (naming a
+// control makes one), so that the next question makes it anew, knowing the
+// marks.
+void forgetInterface(QWidget* widget)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget)) {
+        if (!dynamic_cast<SharedPlaceAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+} // namespace
+
 void share(std::initializer_list<QWidget*> widgets)
 {
     for (QWidget* widget : widgets) {
         QWidget* container = widget->parentWidget();
         widget->setProperty(kShares, true);
+        forgetInterface(widget);
+        forgetInterface(container);
         if (!holdsSharedPlaces(container)) {
             container->setProperty(kHolds, true);
             // Owned by the container, so it lives as long as the controls.
