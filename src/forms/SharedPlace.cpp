@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kShares[] = "rurudezSharesPlace";
 constexpr char kHolds[] = "rurudezHoldsSharedPlaces";
-// Whether the control was covered when assistive technology was last told.
+// Whether the control was covered at the last change of the order.
 constexpr char kToldCovered[] = "rurudezToldCovered";
 
 bool sharesPlace(const QObject* object)
@@ -35,7 +35,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ZOrderChange && QAccessible::isActive() && watched->isWidgetType())
+        if (event->type() == QEvent::ZOrderChange && watched->isWidgetType())
             announce(static_cast<QWidget*>(watched)->parentWidget());
         return false;
     }
@@ -53,6 +53,8 @@ private:
             if (control->property(kToldCovered).toBool() == covered)
                 continue;
             control->setProperty(kToldCovered, covered);
+            if (!QAccessible::isActive())
+                continue;
             QAccessibleEvent change(control, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
             QAccessible::updateAccessibility(&change);
         }
@@ -137,18 +139,18 @@ void forgetInterface(QWidget* widget)
 
 void share(std::initializer_list<QWidget*> widgets)
 {
+    if (widgets.size() == 0)
+        return;
+    QWidget* container = (*widgets.begin())->parentWidget();
+    // Owned by the container, so it lives as long as the controls.
+    auto* watcher = new RaiseWatcher(container);
+    container->setProperty(kHolds, true);
+    forgetInterface(container);
     for (QWidget* widget : widgets) {
-        QWidget* container = widget->parentWidget();
+        Q_ASSERT(widget->parentWidget() == container);
         widget->setProperty(kShares, true);
         forgetInterface(widget);
-        forgetInterface(container);
-        if (!holdsSharedPlaces(container)) {
-            container->setProperty(kHolds, true);
-            // Owned by the container, so it lives as long as the controls.
-            auto* watcher = new RaiseWatcher(container);
-            watcher->setObjectName(QStringLiteral("raiseWatcher"));
-        }
-        widget->installEventFilter(container->findChild<RaiseWatcher*>(QString(), Qt::FindDirectChildrenOnly));
+        widget->installEventFilter(watcher);
     }
     // What was covered before the marks was not yet known as covered.
     for (QWidget* widget : widgets)

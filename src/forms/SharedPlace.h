@@ -21,7 +21,8 @@ class QWidget;
 
 namespace SharedPlace {
 
-// Marks siblings that share one rectangle; their container learns it too.
+// Marks siblings of one container that share one rectangle; the container
+// learns it too.
 void share(std::initializer_list<QWidget*> widgets);
 
 // True for a marked control that a marked sibling raised after it covers.

@@ -240,7 +240,8 @@ class RurudezEndToEnd(unittest.TestCase):
         tab, which tells its reading. The page behind is neither showing
         nor visible, and cannot be reached in the tree, on either page.
         """
-        log = a11y.EventLog(DESKTOP.atspi, "object:state-changed:focused", "object:text-changed:insert")
+        log = a11y.EventLog(DESKTOP.atspi, "object:state-changed:focused", "object:text-changed:insert",
+                            "object:state-changed:showing")
         self.addCleanup(log.close)
         run, frame, window = self.start()
 
@@ -271,6 +272,10 @@ class RurudezEndToEnd(unittest.TestCase):
         result_page = a11y.find(frame, a11y.named("Result page"), "result page")
         wait_for(lambda: not self.shows(input_page), "the input page to stop showing")
         self.assertTrue(self.shows(result_page))
+        # The reader was told which page shows now.
+        showing = [(event["name"], event["detail"]) for event in log.of("object:state-changed:showing")
+                   if event["name"] in ("Input page", "Result page")]
+        self.assertEqual(sorted(showing), [("Input page", 0), ("Result page", 1)])
         self.assertNotIn("Input page", [child.name for child in a11y.children(client)])
 
         DESKTOP.key("Right")
