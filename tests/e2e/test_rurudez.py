@@ -290,9 +290,9 @@ class RurudezEndToEnd(unittest.TestCase):
         self.assertEqual(self.sandbox.opened_addresses(), [])
 
     def test_result_menu_over_the_accessibility_bus(self):
-        """Shift+F10 opens the result page's menu, which a screen reader
-        finds on the page and uses: Copy Reading puts the reading on the
-        clipboard."""
+        """Shift+F10 and the Menu key open the result page's menu, which a
+        screen reader finds on the page and uses: Copy Reading puts the
+        reading on the clipboard."""
         run, frame, window = self.start()
         self.enter_names(frame, window)
         DESKTOP.key("alt+g")
@@ -312,6 +312,14 @@ class RurudezEndToEnd(unittest.TestCase):
         text = wait_for(lambda: clipboard().startswith("First name: Charlie") and clipboard(),
                         "the reading on the clipboard")
         self.assertIn("Last name: Max\nNumber: 2\n", text)
+
+        # Escape closes the menu, the Menu key opens it again.
+        DESKTOP.key("Escape")
+        wait_for(lambda: not a11y.find_all(result, a11y.named("Copy Reading", "menu item")),
+                 "the menu to leave the tree")
+        DESKTOP.key("Menu")
+        wait_for(lambda: a11y.find_all(result, a11y.named("Copy Reading", "menu item")),
+                 "the menu opened by the Menu key")
         self.assertIsNone(run.process.poll())
 
     def test_refused_character(self):
