@@ -4,6 +4,7 @@
 #include "forms/FormControls.h"
 #include "forms/LinkLabel.h"
 #include "forms/ResultLabel.h"
+#include "forms/SharedPlace.h"
 #include "forms/TabStrip.h"
 
 #include <QAccessible>
@@ -67,8 +68,12 @@ public:
         switch (type) {
         case QAccessible::Name:
             return FormControls::CaptionText(m_strip->tabText(m_index));
-        case QAccessible::Description:
-            return m_strip->tabToolTip(m_index);
+        case QAccessible::Description: {
+            // What the tab opens, so that a screen reader tells it on
+            // arriving at the tab.
+            const QString description = m_strip->tabDescription(m_index);
+            return description.isEmpty() ? m_strip->tabToolTip(m_index) : description;
+        }
         default:
             return QString();
         }
@@ -248,6 +253,8 @@ public:
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.linked = true;
+        if (SharedPlace::isCovered(widget()))
+            state.invisible = true;
         return state;
     }
 
@@ -284,6 +291,12 @@ QAccessibleInterface* formControlFactory(const QString& className, QObject* obje
         return new ResultLabelAccessible(static_cast<ResultLabel*>(object));
     if (className == QLatin1String("LinkLabel"))
         return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
+    if (QAccessibleInterface* shared = SharedPlace::accessibleFor(className, object))
+        return shared;
+    // The exit window is made of a plain widget: a window to assistive
+    // technology, named by its title, not an anonymous filler.
+    if (className == QLatin1String("frmNagScreen2"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr;
 }
 

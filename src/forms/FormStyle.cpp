@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "forms/FormStyle.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QPointer>
@@ -150,7 +152,11 @@ QStyle* formStyle()
 
 namespace {
 
-void pin(QWidget* widget, const QPalette& around)
+constexpr char kPinned[] = "rurudezPinnedLooks";
+
+void pinMenu(QMenu* menu, const QPalette& windowPalette);
+
+void pin(QWidget* widget, const QPalette& around, const QPalette& windowPalette)
 {
     // The roles the widget was given win; every other one comes from its
     // container, so that nothing is left for the desktop's palette to fill.
@@ -161,16 +167,60 @@ void pin(QWidget* widget, const QPalette& around)
     if (QStyle* style = formStyle())
         widget->setStyle(style);
     for (QObject* child : widget->children()) {
-        if (child->isWidgetType())
-            pin(static_cast<QWidget*>(child), pinned);
+        if (auto* menu = qobject_cast<QMenu*>(child))
+            pinMenu(menu, windowPalette);
+        else if (child->isWidgetType())
+            pin(static_cast<QWidget*>(child), pinned, windowPalette);
     }
 }
+
+// A menu looks like the window's menus wherever it was opened from: in the
+// window's colours, not those of the control it belongs to, and without
+// the desktop's icons.
+void pinMenu(QMenu* menu, const QPalette& windowPalette)
+{
+    menu->setProperty(kPinned, true);
+    pin(menu, windowPalette, windowPalette);
+    for (QAction* action : menu->actions())
+        action->setIconVisibleInMenu(false);
+}
+
+// Menus made while the program runs, such as the standard context menu of
+// a text box, are pinned when they are first shown, before they take their
+// size.
+class MenuPinner : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || menu->property(kPinned).toBool() || !menu->parentWidget())
+            return false;
+        QWidget* window = menu->parentWidget()->window();
+        if (window->property(kPinned).toBool())
+            pinMenu(menu, window->palette());
+        return false;
+    }
+};
 
 } // namespace
 
 void pinLooks(QWidget* window)
 {
-    pin(window, classicPalette());
+    const QPalette classic = classicPalette();
+    QPalette windowPalette = window->palette().resolve(classic);
+    windowPalette.setResolveMask(~QPalette::ResolveMask(0));
+    pin(window, classic, windowPalette);
+    window->setProperty(kPinned, true);
+    static QPointer<MenuPinner> pinner;
+    if (!pinner && qApp) {
+        pinner = new MenuPinner(qApp);
+        qApp->installEventFilter(pinner);
+    }
 }
 
 void showFocus(QWidget* widget)

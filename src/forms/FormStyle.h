@@ -47,7 +47,10 @@ QStyle* formStyle();
 // Makes a window look as designed under any desktop theme: every widget in
 // it gets a complete palette (the colours it was given, the rest from its
 // container, down from classicPalette() at the window) and formStyle().
-// Called once a window has made all its controls.
+// Every menu of the window, its own and those its controls make later
+// (a text box's context menu), takes the window's colours and formStyle()
+// and shows no icons: one look for all of them. Called once a window has
+// made all its controls.
 void pinLooks(QWidget* window);
 
 // Draws a focus frame over a control that has none of its own while it has

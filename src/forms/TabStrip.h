@@ -4,6 +4,7 @@
 // pages themselves are sibling frames that its owner raises.
 #pragma once
 
+#include <QStringList>
 #include <QTabBar>
 
 class TabStrip : public QTabBar {
@@ -17,6 +18,13 @@ public:
     // the selection changes, by the user or by the program.
     void setSelectedItem(int item);
 
+    // What a tab opens, in words, for screen readers: the description of
+    // the tab (item 1 for the first). Assistive technology is told of a
+    // change. Arriving at the strip with the keyboard focus puts the
+    // reader on the selected tab, which it announces with its description.
+    void setTabDescription(int item, const QString& description);
+    QString tabDescription(int index) const;
+
 signals:
     void clicked();
 
@@ -24,4 +32,10 @@ protected:
     // While the strip has the focus, the selected tab's caption is framed
     // in the text colour.
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void announceSelectedTab();
+
+    QStringList m_descriptions;
 };

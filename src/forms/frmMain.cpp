@@ -14,6 +14,7 @@
 #include "forms/ReadingFile.h"
 #include "forms/ReadingReport.h"
 #include "forms/ResultLabel.h"
+#include "forms/SharedPlace.h"
 #include "forms/TabStrip.h"
 #include "forms/TypedCharacter.h"
 #include "forms/Twips.h"
@@ -116,7 +117,13 @@ frmMain::frmMain(QWidget* parent)
     createMenus();
     createControls();
     createResultMenu();
+    createDesktopKeys();
     setUpTabOrder();
+    // What the eye cannot see behind the control in front, assistive
+    // technology does not read either.
+    SharedPlace::share({fraMain, fraResult});
+    SharedPlace::share({fraInterpretation2, fraInterpretation1});
+    SharedPlace::share({lblCobrand, lblFullBrand});
 
     // The window is exactly the client area plus the menu bar, whatever the
     // menu bar needs; the user cannot resize it.
@@ -405,7 +412,7 @@ void frmMain::cmdProceed_Click()
     ShowReading(0, firstWorking);
     ShowReading(1, lastWorking);
     m_hasReading = true;
-    mnuCopyReading->setEnabled(true);
+    ShowReadingCommands(true);
 
     // Selecting tab 1 brings its frame to the front through TS_Click; when
     // it is already selected there is no change to report, so do it here.
@@ -442,11 +449,18 @@ void frmMain::ShowReading(int block, const modPetNumerology::NameNumberWorking& 
         keywordsLabel->setCaption(ReadingReport::NoReadingKeywords());
         interpretationLabel->setCaption(ReadingReport::NoReadingText());
     }
+    // The tab that opens this reading says it all, so that a screen reader
+    // reads it out on arriving at the tab.
+    TS->setTabDescription(block + 1, QStringLiteral("Name number %1. Keywords: %2. Interpretation: %3")
+                                         .arg(numberLabel->text(), keywordsLabel->text(),
+                                              interpretationLabel->text()));
 }
 
 void frmMain::createResultMenu()
 {
-    mnuResult = new QMenu(this);
+    // The page's own menu: assistive technology finds it on the page while
+    // it is open.
+    mnuResult = new QMenu(fraResult);
     mnuResult->setObjectName(QStringLiteral("mnuResult"));
     mnuCopy = mnuResult->addAction(QStringLiteral("&Copy"));
     mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
@@ -462,13 +476,9 @@ void frmMain::createResultMenu()
     connect(mnuCopyReading, &QAction::triggered, this, &frmMain::mnuCopyReading_Click);
 
     // Saving and printing sit beside Copy Reading, the same commands as in
-    // the File menu, and become available together with it.
+    // the File menu, and are available together with it.
     mnuResult->addAction(mnuSaveReading);
     mnuResult->addAction(mnuPrintReading);
-    connect(mnuCopyReading, &QAction::enabledChanged, this, [this](bool enabled) {
-        mnuSaveReading->setEnabled(enabled);
-        mnuPrintReading->setEnabled(enabled);
-    });
 
     // The result labels, the tab strip and the button leave their context
     // menu to the page.
@@ -555,6 +565,7 @@ void frmMain::cmdBack_Click()
     txtNameLast->setText(QString());
     txtNameFirst->setFocus();
     fraMain->raise();
+    ShowReadingCommands(false);
 }
 
 void frmMain::mnuExit_Click()

@@ -78,7 +78,8 @@ public:
     QAction* mnuSep3 = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuDonate = nullptr;
-    // Context menu of the result page
+    // Context menu of the result page; Ctrl+C, Ctrl+S and Ctrl+P reach its
+    // reading commands while the focus is on that page.
     QMenu* mnuResult = nullptr;
     QAction* mnuCopy = nullptr;        // the text selected in a result label
     QAction* mnuCopyReading = nullptr; // the whole reading, both names
@@ -121,6 +122,14 @@ private:
     void setUpTabOrder();
     void createResultMenu();
     void fraResult_ContextMenu(QContextMenuEvent* event);
+    // The keys a desktop user brings along: F1 for the online help,
+    // Shift+F10 and the Menu key for the context menu of the control with
+    // the focus, Ctrl+C, Ctrl+S and Ctrl+P for the reading commands.
+    void createDesktopKeys();
+    void OpenContextMenuOfFocus();
+    // Copying, saving and printing the reading are offered exactly while a
+    // reading is on the screen.
+    void ShowReadingCommands(bool available);
     // The reading of the names in modPetNumerology's reading state.
     ReadingReport LatestReading() const;
 

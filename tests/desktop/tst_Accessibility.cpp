@@ -8,6 +8,7 @@
 #include "forms/FormStyle.h"
 #include "forms/frmAbout.h"
 #include "forms/frmMain.h"
+#include "forms/LinkLabel.h"
 #include "forms/ResultLabel.h"
 #include "forms/frmNagScreen2.h"
 #include "forms/TabStrip.h"
@@ -18,14 +19,19 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -70,6 +76,19 @@ QString forum()
     return modHelp::ForumHomeAddress();
 }
 
+// The objects a screen reader finds below `root`, depth first.
+QList<QAccessibleInterface*> treeBelow(QAccessibleInterface* root)
+{
+    QList<QAccessibleInterface*> found;
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i)) {
+            found.append(child);
+            found.append(treeBelow(child));
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -89,6 +108,10 @@ private slots:
     void linksCanBePressed_data();
     void linksCanBePressed();
     void wholeReadingThroughTheTree();
+    void readingIsAnnounced();
+    void coveredControlsAreHidden_data();
+    void coveredControlsAreHidden();
+    void resultMenuThroughTheTree();
     void referralThroughTheTree();
 
 private:
@@ -121,6 +144,10 @@ void tst_Accessibility::namesAndRoles_data()
         QTest::addRow("%s %s", window, control) << window << control << name << int(role);
     };
     using R = QAccessible::Role;
+    // The windows themselves: announced as windows by their captions.
+    row("frmMain", "", "Rurudez v1.0", R::Window);
+    row("frmAbout", "", "Rurudez v1.0", R::Dialog);
+    row("frmNagScreen2", "", "Rurudez v1.0", R::Window);
     row("frmMain", "txtNameFirst", "Pet's first name", R::EditableText);
     row("frmMain", "txtNameLast", "Pet's surname", R::EditableText);
     row("frmMain", "cmdProceed", "Get My Pet's Numerology Reading", R::Button);
@@ -168,7 +195,7 @@ void tst_Accessibility::namesAndRoles()
     QFETCH(int, role);
 
     auto form = WidgetHelpers::makeWindow(window);
-    auto* widget = form->findChild<QWidget*>(control);
+    auto* widget = control.isEmpty() ? form.get() : form->findChild<QWidget*>(control);
     QVERIFY(widget);
     QAccessibleInterface* object = accessible(widget);
     QVERIFY(object);
@@ -350,6 +377,170 @@ void tst_Accessibility::wholeReadingThroughTheTree()
     press(find(root, QStringLiteral("Do It Once Again"), QAccessible::Button));
     QTRY_COMPARE(first->text(QAccessible::Value), QString());
     QVERIFY(m_platform->messages.isEmpty());
+}
+
+// When a reading comes up, the focus is on the first name's tab, which
+// tells a screen reader the number, the keywords and the interpretation;
+// the surname's tab tells its own. (That the reader is told without another
+// key, over AT-SPI, is shown end to end.)
+void tst_Accessibility::readingIsAnnounced()
+{
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QAccessibleInterface* strip = accessible(form.TS);
+    QCOMPARE(strip->child(0)->text(QAccessible::Description), QString());
+
+    QTest::keyClicks(form.txtNameFirst, QStringLiteral("Charlie"));
+    QTest::keyClicks(form.txtNameLast, QStringLiteral("Max"));
+    QTest::keyClick(form.txtNameLast, Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), form.TS);
+
+    QAccessibleInterface* first = strip->child(0);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Interpretation of First Name"));
+    QVERIFY(first->state().focused);
+    QCOMPARE(first->text(QAccessible::Description),
+             QStringLiteral("Name number 11. Keywords: Hyper active, Magnetic, Impractical. Interpretation: ")
+                 + form.lblResult[2]->text());
+    QAccessibleInterface* second = strip->child(1);
+    QCOMPARE(second->text(QAccessible::Description),
+             QStringLiteral("Name number 2. Keywords: Loving, Peaceful, Thoughtful. Interpretation: ")
+                 + form.lblResult[5]->text());
+    QVERIFY(form.lblResult[5]->text().startsWith(QStringLiteral("This pet")));
+    // The working behind each number stays its description.
+    QCOMPARE(accessible(form.lblResult[3])->text(QAccessible::Description),
+             QStringLiteral("M 4 + A 1 + X 6 = 11, 1 + 1 = 2."));
+
+    QTest::keyClick(form.TS, Qt::Key_Right);
+    QVERIFY(second->state().focused);
+    QVERIFY(!first->state().focused);
+
+    // A new reading replaces what the tabs tell.
+    QTest::keyClick(form.TS, Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), form.txtNameFirst);
+    QTest::keyClicks(form.txtNameFirst, QStringLiteral("Bo"));
+    QTest::keyClicks(form.txtNameLast, QStringLiteral("Bo"));
+    QTest::keyClick(form.txtNameLast, Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), form.TS);
+    QVERIFY(first->text(QAccessible::Description).startsWith(QStringLiteral("Name number 8. ")));
+    QVERIFY(second->text(QAccessible::Description).startsWith(QStringLiteral("Name number 8. ")));
+    QVERIFY(m_platform->messages.isEmpty());
+}
+
+void tst_Accessibility::coveredControlsAreHidden_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("shown");   // in front of the one they share their place with
+    QTest::addColumn<QStringList>("covered"); // behind it
+
+    QTest::newRow("input page") << "input page" << QStringList{"fraMain", "fraInterpretation1", "lblFullBrand"}
+                                << QStringList{"fraResult", "fraInterpretation2", "lblCobrand"};
+    QTest::newRow("first name's reading")
+        << "tab 1" << QStringList{"fraResult", "fraInterpretation1"} << QStringList{"fraMain", "fraInterpretation2"};
+    QTest::newRow("surname's reading")
+        << "tab 2" << QStringList{"fraResult", "fraInterpretation2"} << QStringList{"fraMain", "fraInterpretation1"};
+    QTest::newRow("back on the input page")
+        << "back" << QStringList{"fraMain", "fraInterpretation2"} << QStringList{"fraResult", "fraInterpretation1"};
+    QTest::newRow("co-branding offer in front")
+        << "co-brand" << QStringList{"lblCobrand"} << QStringList{"lblFullBrand"};
+}
+
+// What the eye cannot see behind the control in front, a screen reader does
+// not read: the covered one reports neither visible nor showing and is not
+// among its container's children; nothing changes for the eye.
+void tst_Accessibility::coveredControlsAreHidden()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, covered);
+
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (state != QLatin1String("input page") && state != QLatin1String("co-brand")) {
+        form.txtNameFirst->setText(QStringLiteral("Charlie"));
+        form.txtNameLast->setText(QStringLiteral("Max"));
+        form.cmdProceed->click();
+        if (state != QLatin1String("tab 1"))
+            form.TS->setSelectedItem(2);
+        if (state == QLatin1String("back"))
+            form.cmdBack->click();
+    }
+    if (state == QLatin1String("co-brand"))
+        form.lblCobrand->raise();
+
+    for (const QString& name : shown + covered) {
+        auto* widget = form.findChild<QWidget*>(name);
+        QVERIFY2(widget && widget->isVisible(), qPrintable(name));
+        const bool isShown = shown.contains(name);
+        // The eye sees the same: the shown one lies in front.
+        QWidget* container = widget->parentWidget();
+        QWidget* seen = container->childAt(widget->geometry().center());
+        QCOMPARE(seen && (seen == widget || widget->isAncestorOf(seen)), isShown);
+
+        QAccessibleInterface* object = accessible(widget);
+        QVERIFY2(object->state().invisible != isShown, qPrintable(name));
+        QAccessibleInterface* parent = accessible(container);
+        QCOMPARE(object->parent(), parent);
+        QCOMPARE(parent->indexOfChild(object) >= 0, isShown);
+        bool listed = false;
+        for (int i = 0; i < parent->childCount(); ++i)
+            listed = listed || parent->child(i) == object;
+        QVERIFY2(listed == isShown, qPrintable(name));
+    }
+
+    // Nothing behind reaches the reader through the tree: the sample texts
+    // of the result page at start, the covered offer.
+    QStringList reachable;
+    for (QAccessibleInterface* object : treeBelow(accessible(&form))) {
+        if (QObject* control = object->object())
+            reachable.append(control->objectName());
+    }
+    for (const QString& name : covered) {
+        QVERIFY2(!reachable.contains(name), qPrintable(name));
+        for (QWidget* inside : form.findChild<QWidget*>(name)->findChildren<QWidget*>())
+            QVERIFY2(!reachable.contains(inside->objectName()), qPrintable(inside->objectName()));
+    }
+    for (const QString& name : shown) {
+        // Unless the one it lies in is covered itself.
+        auto* widget = form.findChild<QWidget*>(name);
+        const bool inCovered = std::any_of(covered.cbegin(), covered.cend(), [&](const QString& behind) {
+            return form.findChild<QWidget*>(behind)->isAncestorOf(widget);
+        });
+        QVERIFY2(reachable.contains(name) != inCovered, qPrintable(name));
+    }
+}
+
+// The result page's context menu, opened from the keyboard, is found in the
+// accessibility tree and its commands can be used from there.
+void tst_Accessibility::resultMenuThroughTheTree()
+{
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QAccessibleInterface* root = accessible(&form);
+    form.txtNameFirst->setText(QStringLiteral("Charlie"));
+    form.txtNameLast->setText(QStringLiteral("Max"));
+    form.cmdProceed->click();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+
+    QVERIFY(!find(root, QStringLiteral("Copy Reading"), QAccessible::MenuItem));
+    QTest::keyClick(form.TS, Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.mnuResult);
+    QAccessibleInterface* menu = accessible(form.mnuResult);
+    QAccessibleInterface* page = find(root, QStringLiteral("Result page"), QAccessible::Border);
+    QVERIFY(page);
+    QVERIFY(page->indexOfChild(menu) >= 0);
+    QVERIFY(!menu->state().invisible);
+    QAccessibleInterface* copy = find(root, QStringLiteral("Copy Reading"), QAccessible::MenuItem);
+    QVERIFY(copy);
+    QVERIFY(find(root, QStringLiteral("Save Reading As..."), QAccessible::MenuItem));
+    QVERIFY(find(root, QStringLiteral("Print Reading..."), QAccessible::MenuItem));
+    press(copy);
+    QTRY_COMPARE(QApplication::clipboard()->text(), form.ReadingText());
+    // Once closed, the menu leaves the tree again.
+    form.mnuResult->close();
+    QVERIFY(!find(root, QStringLiteral("Copy Reading"), QAccessible::MenuItem));
 }
 
 // The refer-a-friend form, filled in and sent through the tree.

@@ -7,11 +7,13 @@
 #include "forms/frmMain.h"
 #include "forms/ResultLabel.h"
 #include "forms/frmNagScreen2.h"
+#include "forms/ReadingDialogs.h"
 #include "forms/TabStrip.h"
 #include "web/modHelp.h"
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +58,8 @@ private slots:
 
     void readingTabsAndBack_data();
     void readingTabsAndBack();
+    void desktopKeys_data();
+    void desktopKeys();
     void aboutWindow_data();
     void aboutWindow();
     void exitForm_data();
@@ -134,11 +138,20 @@ void tst_KeyboardOnly::readingTabsAndBack()
         press(Qt::Key_Tab, direction);
         QCOMPARE(QApplication::focusWidget(), form.TS);
     }
-    // Nor does their access key reach them.
+    // Nor does their access key reach them: on the surname's tab, Alt+G
+    // neither reads again nor turns back to the first name's tab. An access
+    // key presses its button with an animated click of 100 ms; the wait is
+    // longer than that.
+    press(Qt::Key_Right);
+    QCOMPARE(form.TS->selectedItem(), 2);
     press(Qt::Key_G, Qt::AltModifier);
-    QTest::qWait(50);
+    QTest::qWait(300);
+    QVERIFY(!form.cmdProceed->isDown());
     QVERIFY(inFront(form.fraResult, form.fraMain));
+    QCOMPARE(form.TS->selectedItem(), 2);
+    QVERIFY(inFront(form.fraInterpretation2, form.fraInterpretation1));
     QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Charlie"));
+    QCOMPARE(QApplication::focusWidget(), form.TS);
 
     // Back to the empty input page, ready to type the next name.
     if (accessKey) {
@@ -157,6 +170,144 @@ void tst_KeyboardOnly::readingTabsAndBack()
 
     QVERIFY(m_platform->messages.isEmpty());
     QVERIFY(m_platform->openedUrls.isEmpty());
+}
+
+void tst_KeyboardOnly::desktopKeys_data()
+{
+    QTest::addColumn<QString>("page");     // where the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("outcome");
+
+    const int shift = int(Qt::ShiftModifier);
+    const int ctrl = int(Qt::ControlModifier);
+    const int none = int(Qt::NoModifier);
+    struct Row {
+        const char* key;
+        int code;
+        int modifiers;
+        const char* onInput;  // in the first name box
+        const char* onResult; // on the tab strip or on the button
+    };
+    const Row rows[] = {
+        {"Shift+F10", Qt::Key_F10, shift, "name box menu", "page menu"},
+        {"Menu", Qt::Key_Menu, none, "name box menu", "page menu"},
+        {"Ctrl+C", Qt::Key_C, ctrl, "refused", "copied"},
+        {"Ctrl+S", Qt::Key_S, ctrl, "refused", "save asked"},
+        {"Ctrl+P", Qt::Key_P, ctrl, "refused", "print asked"},
+        {"F1", Qt::Key_F1, none, "help", "help"},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("input page, %s", row.key) << "input page" << row.code << row.modifiers << row.onInput;
+        QTest::addRow("input page after a reading, %s", row.key)
+            << "input page after a reading" << row.code << row.modifiers << row.onInput;
+        QTest::addRow("result page, tab 2, %s", row.key) << "result page" << row.code << row.modifiers << row.onResult;
+        QTest::addRow("result page, on the button, %s", row.key)
+            << "on the button" << row.code << row.modifiers << row.onResult;
+    }
+}
+
+// The keys a desktop user reaches for: the context menu by Shift+F10 or the
+// Menu key, the reading commands by Ctrl+C, Ctrl+S and Ctrl+P on the result
+// page, and the online help by F1 anywhere. On the input page the name box
+// keeps its key filter: a control key is refused with its message.
+void tst_KeyboardOnly::desktopKeys()
+{
+    QFETCH(QString, page);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, outcome);
+
+    modHelp::OpenOnlineHelp();
+    const QList<QUrl> helpAddress = m_platform->openedUrls;
+    m_platform->openedUrls.clear();
+    QStringList asked;
+    const auto previousSave = ReadingDialogs::SetSaveChooser([&asked](QWidget*, const QString& suggested) {
+        asked.append(QStringLiteral("save as ") + suggested);
+        return std::optional<ReadingDialogs::SaveTarget>();
+    });
+    const auto previousPrint = ReadingDialogs::SetPrintChooser([&asked](QPrinter&, QWidget*) {
+        asked.append(QStringLiteral("print"));
+        return false;
+    });
+    auto restore = qScopeGuard([&] {
+        ReadingDialogs::SetSaveChooser(previousSave);
+        ReadingDialogs::SetPrintChooser(previousPrint);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (page != QLatin1String("input page")) {
+        type(QStringLiteral("Charlie"));
+        press(Qt::Key_Tab);
+        type(QStringLiteral("Max"));
+        press(Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(inFront(form.fraResult, form.fraMain));
+        QCOMPARE(QApplication::focusWidget(), form.TS);
+        if (page == QLatin1String("result page")) {
+            press(Qt::Key_Right);
+            QCOMPARE(form.TS->selectedItem(), 2);
+        } else if (page == QLatin1String("on the button")) {
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form.cmdBack);
+        } else {
+            press(Qt::Key_D, Qt::AltModifier);
+            QTRY_VERIFY(inFront(form.fraMain, form.fraResult));
+        }
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (page.startsWith(QLatin1String("input page")))
+        QCOMPARE(focus, form.txtNameFirst);
+
+    press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    const QString refusal = QStringLiteral("First Name Can Accept Text Only");
+    if (outcome == QLatin1String("page menu") || outcome == QLatin1String("name box menu")) {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        if (outcome == QLatin1String("page menu")) {
+            QCOMPARE(menu, form.mnuResult);
+            // Its reading commands can be used, and show their keys.
+            QStringList commands;
+            for (QAction* item : menu->actions()) {
+                if (item->isEnabled() && !item->shortcut().isEmpty())
+                    commands.append(item->text() + QLatin1Char('\t') + item->shortcut().toString());
+            }
+            QCOMPARE(commands, QStringList({"Copy &Reading\tCtrl+C", "&Save Reading As...\tCtrl+S",
+                                            "&Print Reading...\tCtrl+P"}));
+        } else {
+            QCOMPARE(menu->parentWidget(), focus); // the box's own menu
+        }
+        QVERIFY(m_platform->messages.isEmpty());
+        menu->close();
+    } else if (outcome == QLatin1String("refused")) {
+        QCOMPARE(m_platform->messageTexts(), QStringList{refusal});
+        QCOMPARE(form.txtNameFirst->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), form.txtNameFirst);
+    } else {
+        QVERIFY(m_platform->messages.isEmpty());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    const QString clipboard = QApplication::clipboard()->text();
+    if (outcome == QLatin1String("copied")) {
+        QVERIFY(clipboard.startsWith(QStringLiteral("First name: Charlie\nNumber: 11\n")));
+        QCOMPARE(clipboard, form.ReadingText());
+    } else {
+        QCOMPARE(clipboard, QStringLiteral("before"));
+    }
+    const QStringList expectedAsked = outcome == QLatin1String("save asked")    ? QStringList{"save as Charlie Max - pet numerology reading"}
+                                      : outcome == QLatin1String("print asked") ? QStringList{"print"}
+                                                                                : QStringList();
+    QCOMPARE(asked, expectedAsked);
+    QCOMPARE(m_platform->openedUrls, outcome == QLatin1String("help") ? helpAddress : QList<QUrl>());
+    // The page stays as it was.
+    QCOMPARE(inFront(form.fraResult, form.fraMain), !page.startsWith(QLatin1String("input page")));
 }
 
 void tst_KeyboardOnly::aboutWindow_data()

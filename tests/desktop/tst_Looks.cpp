@@ -6,13 +6,16 @@
 #include "FakePlatform.h"
 #include "forms/FormStyle.h"
 #include "forms/frmMain.h"
+#include "forms/TabStrip.h"
 #include "WidgetHelpers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QHash>
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -73,6 +76,49 @@ std::unique_ptr<QWidget> openWindow(const QString& which)
     }
     QApplication::processEvents();
     return window;
+}
+
+// The picture of a menu of the main window as it opens: "name box" and
+// "result page" as a right click over the first name box or the reading
+// opens them, "File" from the menu bar.
+QImage menuPicture(const QString& which)
+{
+    auto window = openWindow(which == QLatin1String("name box") ? QStringLiteral("input page")
+                                                                 : QStringLiteral("reading"));
+    if (!window)
+        return QImage();
+    auto* form = static_cast<frmMain*>(window.get());
+    QWidget* over = which == QLatin1String("name box") ? static_cast<QWidget*>(form->txtNameFirst)
+                                                       : static_cast<QWidget*>(form->TS);
+    const QPoint at(4, 4);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, over->mapToGlobal(at));
+    if (which == QLatin1String("File"))
+        form->mnuFile->popup(over->mapToGlobal(at));
+    else
+        QApplication::sendEvent(over, &request);
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+        return QImage();
+    QWidget* menu = QApplication::activePopupWidget();
+    QApplication::processEvents();
+    const QImage shot = menu->grab().toImage();
+    menu->close();
+    return shot;
+}
+
+// The colour most of a picture shows.
+QColor mostOf(const QImage& picture)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    QRgb most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(most))
+            most = it.key();
+    }
+    return QColor(most);
 }
 
 QImage picture(const QString& which)
@@ -140,6 +186,8 @@ private slots:
     void sameUnderAnyDesktop();
     void captionsStandOutFromTheirBackground_data();
     void captionsStandOutFromTheirBackground();
+    void contextMenusLookAlike_data();
+    void contextMenusLookAlike();
 
 private:
     std::unique_ptr<FakePlatform> m_platform = std::make_unique<FakePlatform>();
@@ -265,6 +313,55 @@ void tst_Looks::captionsStandOutFromTheirBackground()
         check(box, QPalette::Text);
     QVERIFY(checked >= 4);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+}
+
+void tst_Looks::contextMenusLookAlike_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("Fusion, dark palette") << "Fusion" << true;
+    QTest::newRow("Windows, dark palette") << "Windows" << true;
+    QTest::newRow("Windows, light palette") << "Windows" << false;
+}
+
+// The name box's own context menu and the result page's menu have the one
+// look of the menu bar's menus under any desktop: each as it is under
+// Fusion and its standard palette, and all in the same colours.
+void tst_Looks::contextMenusLookAlike()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, dark);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("style not available");
+
+    QHash<QString, QImage> designed;
+    QHash<QString, QImage> shown;
+    const QStringList menus = {QStringLiteral("name box"), QStringLiteral("result page"), QStringLiteral("File")};
+    setDesktop(QStringLiteral("Fusion"), false);
+    for (const QString& menu : menus) {
+        designed[menu] = menuPicture(menu);
+        WidgetHelpers::deleteTopLevelWindows();
+    }
+    setDesktop(style, dark);
+    for (const QString& menu : menus) {
+        shown[menu] = menuPicture(menu);
+        WidgetHelpers::deleteTopLevelWindows();
+    }
+
+    for (const QString& menu : menus) {
+        QVERIFY2(!designed[menu].isNull() && !shown[menu].isNull(), qPrintable(menu + " menu did not open"));
+        if (qEnvironmentVariableIsSet("LOOKS_SAVE")) {
+            const QString where = QDir::temp().filePath(
+                QStringLiteral("tst_Looks-%1-%2").arg(QTest::currentDataTag(), QString(menu).replace(' ', '-')));
+            designed[menu].save(where + QStringLiteral("-designed.png"));
+            shown[menu].save(where + QStringLiteral("-shown.png"));
+        }
+        QCOMPARE(shown[menu].size(), designed[menu].size());
+        QVERIFY2(shown[menu] == designed[menu], qPrintable(menu + " menu looks different"));
+    }
+    const QString menuBarColour = mostOf(shown[QStringLiteral("File")]).name();
+    QCOMPARE(mostOf(shown[QStringLiteral("name box")]).name(), menuBarColour);
+    QCOMPARE(mostOf(shown[QStringLiteral("result page")]).name(), menuBarColour);
 }
 
 RURUDEZ_TEST_MAIN(tst_Looks)

@@ -2,8 +2,8 @@
 """Reading the program's windows over AT-SPI (pyatspi).
 
 Qt lists the children of a widget back to front, in the order the window
-system stacks them: of two sibling pages that share one rectangle, the one
-listed later is the one the user sees.
+system stacks them. Of two sibling pages that share one rectangle the
+program lists only the one the user sees: the covered one is left out.
 """
 
 from desktop import E2EError
@@ -84,7 +84,11 @@ def label_text(frame, purpose):
 
 
 def front_child(container, names):
-    """Of the children of container named in names, the one in front."""
+    """Of the children of container named in names, the one in front.
+
+    A covered page is not listed at all; should both be, the later one is
+    in front.
+    """
     listed = [child.name for child in children(container) if child.name in names]
     if not listed:
         raise E2EError(f"none of {sorted(names)} inside {container.name!r}")
@@ -94,3 +98,45 @@ def front_child(container, names):
 def screen_center(accessible, atspi):
     extents = accessible.queryComponent().getExtents(atspi.DESKTOP_COORDS)
     return extents.x + extents.width // 2, extents.y + extents.height // 2
+
+
+class EventLog:
+    """What a screen reader is told: the AT-SPI events of some types, each
+    with what its source said when it came.
+
+    Events are delivered through the GLib main context of this process;
+    pump() hands over those that have arrived.
+    """
+
+    def __init__(self, atspi, *types):
+        from gi.repository import GLib  # noqa: PLC0415 - loaded with pyatspi
+        self._context = GLib.MainContext.default()
+        self._atspi = atspi
+        self._types = types
+        self.events = []
+        atspi.Registry.registerEventListener(self._record, *types)
+
+    def close(self):
+        self._atspi.Registry.deregisterEventListener(self._record, *self._types)
+
+    def _record(self, event):
+        entry = {"type": str(event.type), "data": event.any_data, "detail": event.detail1,
+                 "name": None, "role": None, "description": None}
+        try:
+            source = event.source
+            entry.update(name=source.name, role=source.getRoleName(), description=source.description)
+        except Exception:  # noqa: BLE001 - a source that is already gone
+            pass
+        self.events.append(entry)
+
+    def pump(self):
+        while self._context.iteration(False):
+            pass
+        return self.events
+
+    def of(self, kind, **source):
+        """The events of a type (a prefix such as "object:text-changed")
+        whose source had the given name, role or description."""
+        self.pump()
+        return [event for event in self.events if event["type"].startswith(kind)
+                and all(event[key] == value for key, value in source.items())]

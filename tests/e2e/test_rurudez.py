@@ -175,8 +175,24 @@ class RurudezEndToEnd(unittest.TestCase):
         wait_for(lambda: a11y.text_of(box) == expected, f"{box_name!r} to read {expected!r}")
         return box
 
+    def enter_names(self, frame, window):
+        self.click_first_name_box(window)
+        DESKTOP.type("Charlie")
+        DESKTOP.key("Tab")
+        DESKTOP.type("Max")
+        self.wait_text(frame, "Pet's first name", "Charlie")
+        self.wait_text(frame, "Pet's surname", "Max")
+
+    @staticmethod
+    def shows(node):
+        """True when the node reports itself both showing and visible."""
+        state = node.getState()
+        return state.contains(DESKTOP.atspi.STATE_SHOWING) and state.contains(DESKTOP.atspi.STATE_VISIBLE)
+
     def assert_exit_window_replaces_main(self, run, main_window):
         exit_frame = wait_for(lambda: self.exit_window(run), "the exit window")
+        # A screen reader announces a window, which an anonymous filler is not.
+        self.assertIn(exit_frame.getRoleName(), ("frame", "dialog"))
         wait_for(lambda: main_window not in run.windows(CAPTION), "the main window to leave the screen")
         wait_for(lambda: self.main_frame(run) is None, "the main window to be unloaded")
         self.assertIsNone(run.process.poll(), "the program runs on while the exit window is up")
@@ -202,8 +218,8 @@ class RurudezEndToEnd(unittest.TestCase):
         self.wait_text(frame, "Pet's first name", "Charlie")
         self.wait_text(frame, "Pet's surname", "Max")
 
+        client = a11y.find(frame, a11y.named("Input page"), "input page").parent
         DESKTOP.key("alt+g")
-        client = a11y.find(frame, a11y.named("Result page"), "result page").parent
         wait_for(lambda: a11y.front_child(client, {"Input page", "Result page"}) == "Result page",
                  "the result page in front")
         result = a11y.find(frame, a11y.named("Result page"), "result page")
@@ -223,6 +239,97 @@ class RurudezEndToEnd(unittest.TestCase):
         self.assertEqual(a11y.label_text(second, "Surname number"), "2")
         self.assertEqual(a11y.label_text(second, "Surname keywords"), "Loving, Peaceful, Thoughtful")
         self.assertEqual(self.sandbox.opened_addresses(), [])
+
+    def test_reading_reaches_a_screen_reader(self):
+        """A blind user hears the reading: the events a screen reader gets.
+
+        When the reading comes up, the focus lands on the first name's tab,
+        which tells the number, keywords and interpretation; every result
+        label reports its new text; the right arrow brings the surname's
+        tab, which tells its reading. The page behind is neither showing
+        nor visible, and cannot be reached in the tree, on either page.
+        """
+        log = a11y.EventLog(DESKTOP.atspi, "object:state-changed:focused", "object:text-changed:insert",
+                            "object:state-changed:showing")
+        self.addCleanup(log.close)
+        run, frame, window = self.start()
+
+        input_page = a11y.find(frame, a11y.named("Input page"), "input page")
+        client = input_page.parent
+        self.assertTrue(self.shows(input_page))
+        readable = {node.name for node in a11y.find_all(frame, lambda node: True)}
+        for behind in ("Result page", "Interpretation of First Name", "First name number", "Surname interpretation"):
+            self.assertNotIn(behind, readable, "a screen reader reads what the input page covers")
+
+        self.enter_names(frame, window)
+        DESKTOP.key("alt+g")
+
+        def focused(tab):
+            return [event for event in log.of("object:state-changed:focused", role="page tab", name=tab)
+                    if event["detail"] == 1]
+        first = wait_for(lambda: focused("Interpretation of First Name"), "the focus on the first name's tab")[-1]
+        self.assertTrue(first["description"].startswith(
+            "Name number 11. Keywords: Hyper active, Magnetic, Impractical. Interpretation: "
+            "This pet may live in his own world."), first["description"])
+        last_focus = [event for event in log.of("object:state-changed:focused") if event["detail"] == 1][-1]
+        self.assertEqual((last_focus["role"], last_focus["name"]), ("page tab", "Interpretation of First Name"))
+        told = {(event["name"], event["data"]) for event in log.of("object:text-changed:insert")}
+        for label, text in (("First name number", "11"), ("First name keywords", "Hyper active, Magnetic, Impractical"),
+                            ("Surname number", "2"), ("Surname keywords", "Loving, Peaceful, Thoughtful")):
+            self.assertIn((label, text), told)
+
+        result_page = a11y.find(frame, a11y.named("Result page"), "result page")
+        wait_for(lambda: not self.shows(input_page), "the input page to stop showing")
+        self.assertTrue(self.shows(result_page))
+        # The reader was told which page shows now.
+        showing = [(event["name"], event["detail"]) for event in log.of("object:state-changed:showing")
+                   if event["name"] in ("Input page", "Result page")]
+        self.assertEqual(sorted(showing), [("Input page", 0), ("Result page", 1)])
+        self.assertNotIn("Input page", [child.name for child in a11y.children(client)])
+
+        DESKTOP.key("Right")
+        second = wait_for(lambda: focused("Interpretation of Last Name"), "the focus on the surname's tab")[-1]
+        self.assertTrue(second["description"].startswith(
+            "Name number 2. Keywords: Loving, Peaceful, Thoughtful. Interpretation: "), second["description"])
+
+        DESKTOP.key("alt+d")
+        wait_for(lambda: self.shows(input_page), "the input page to show again")
+        self.assertFalse(self.shows(result_page))
+        self.assertNotIn("Result page", [child.name for child in a11y.children(client)])
+        self.assertEqual(self.sandbox.opened_addresses(), [])
+
+    def test_result_menu_over_the_accessibility_bus(self):
+        """Shift+F10 and the Menu key open the result page's menu, which a
+        screen reader finds on the page and uses: Copy Reading puts the
+        reading on the clipboard."""
+        run, frame, window = self.start()
+        self.enter_names(frame, window)
+        DESKTOP.key("alt+g")
+        result = wait_for(lambda: a11y.find_all(frame, a11y.named("Result page")), "the result page")[0]
+        wait_for(lambda: self.shows(result), "the result page to show")
+
+        DESKTOP.key("shift+F10")
+        copy = wait_for(lambda: a11y.find_all(result, a11y.named("Copy Reading", "menu item")),
+                        "the page's menu in the accessibility tree")[0]
+        for item in ("Save Reading As...", "Print Reading..."):
+            a11y.find(result, a11y.named(item, "menu item"), f"the item {item!r}")
+        copy.queryAction().doAction(0)
+
+        def clipboard():
+            return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, text=True,
+                                  env={**os.environ, "DISPLAY": DESKTOP.display}, timeout=10).stdout
+        text = wait_for(lambda: clipboard().startswith("First name: Charlie") and clipboard(),
+                        "the reading on the clipboard")
+        self.assertIn("Last name: Max\nNumber: 2\n", text)
+
+        # Escape closes the menu, the Menu key opens it again.
+        DESKTOP.key("Escape")
+        wait_for(lambda: not a11y.find_all(result, a11y.named("Copy Reading", "menu item")),
+                 "the menu to leave the tree")
+        DESKTOP.key("Menu")
+        wait_for(lambda: a11y.find_all(result, a11y.named("Copy Reading", "menu item")),
+                 "the menu opened by the Menu key")
+        self.assertIsNone(run.process.poll())
 
     def test_refused_character(self):
         run, frame, window = self.start()

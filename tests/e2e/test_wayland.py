@@ -84,15 +84,21 @@ class RurudezOnWayland(unittest.TestCase):
             box.queryEditableText().setTextContents(name)
             wait_for(lambda: a11y.text_of(box) == name, f"{box_name!r} to read {name!r}")
         button = a11y.find(frame, a11y.named("Get My Pet's Numerology Reading", "push button"), "the button")
+        client = a11y.find(frame, a11y.named("Input page"), "input page").parent
         button.queryAction().doAction(0)
 
-        client = a11y.find(frame, a11y.named("Result page"), "result page").parent
         wait_for(lambda: a11y.front_child(client, {"Input page", "Result page"}) == "Result page",
                  "the result page in front")
         result = a11y.find(frame, a11y.named("Result page"), "result page")
         first = a11y.find(result, a11y.named("Interpretation of First Name", "frame"), "first name's panel")
         self.assertEqual(a11y.label_text(first, "First name number"), "11")
         self.assertEqual(a11y.label_text(first, "First name keywords"), "Hyper active, Magnetic, Impractical")
+        # The surname's panel lies behind until its tab is chosen.
+        tab = a11y.find(result, a11y.named("Interpretation of Last Name", "page tab"), "tab 2")
+        tab.queryAction().doAction(0)
+        panels = {"Interpretation of First Name", "Interpretation of Last Name"}
+        wait_for(lambda: a11y.front_child(result, panels) == "Interpretation of Last Name",
+                 "the surname's panel in front")
         second = a11y.find(result, a11y.named("Interpretation of Last Name", "frame"), "surname's panel")
         self.assertEqual(a11y.label_text(second, "Surname number"), "2")
         self.assertIsNone(process.poll(), "the program keeps running")

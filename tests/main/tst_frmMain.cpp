@@ -131,7 +131,10 @@ QList<QWidget*> tst_frmMain::clientControls() const
 {
     QList<QWidget*> controls = m_form->centralWidget()->findChildren<QWidget*>();
     QWidget* tabs = control("TS");
-    controls.removeIf([tabs](QWidget* widget) { return widget != tabs && tabs->isAncestorOf(widget); });
+    // Not the parts of the tab strip, nor a popup menu that belongs to a page.
+    controls.removeIf([tabs](QWidget* widget) {
+        return (widget != tabs && tabs->isAncestorOf(widget)) || widget->isWindow();
+    });
     return controls;
 }
 
@@ -411,8 +414,10 @@ void tst_frmMain::menuBar()
         for (QAction* action : actions) {
             const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
             items.append(action->isSeparator() ? QStringLiteral("-") : name + QLatin1Char('=') + action->text());
-            if (!action->shortcut().isEmpty() || action->isCheckable())
-                items.append(QStringLiteral("(shortcut or check mark on %1)").arg(action->objectName()));
+            if (!action->shortcut().isEmpty())
+                items.last() += QLatin1Char('\t') + action->shortcut().toString();
+            if (action->isCheckable())
+                items.append(QStringLiteral("(check mark on %1)").arg(action->objectName()));
         }
         return items;
     };
@@ -423,11 +428,11 @@ void tst_frmMain::menuBar()
     QCOMPARE(m_form->menuBar()->actions().at(1)->menu(), m_form->mnuHelp);
     QVERIFY(!m_form->mnuDonate->menu());
     QCOMPARE(describe(m_form->mnuFile->actions()),
-             QStringList({"mnuSaveReading=&Save Reading As...", "mnuPrintReading=&Print Reading...", "-",
-                          "mnuExit=E&xit"}));
+             QStringList({"mnuSaveReading=&Save Reading As...\tCtrl+S", "mnuPrintReading=&Print Reading...\tCtrl+P",
+                          "-", "mnuExit=E&xit"}));
     QCOMPARE(m_form->mnuSep1->objectName(), QStringLiteral("mnuSep1"));
     QCOMPARE(describe(m_form->mnuHelp->actions()),
-             QStringList({"mnuOnline=&Online Help", "mnuVisit=&Visit Us Online", "-",
+             QStringList({"mnuOnline=&Online Help\tF1", "mnuVisit=&Visit Us Online", "-",
                           "mnuUpdate=Check for Software &Update", "-", "mnuAbout=&About Software"}));
     QCOMPARE(m_form->mnuSep2->objectName(), QStringLiteral("mnuSep2"));
     QCOMPARE(m_form->mnuSep3->objectName(), QStringLiteral("mnuSep3"));

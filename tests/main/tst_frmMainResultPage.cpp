@@ -56,6 +56,7 @@ private slots:
     void copyReading_data();
     void copyReading();
     void copySelection();
+    void readingCommandsOnlyWhileAReadingShows();
     void workingOnTheNumbers_data();
     void workingOnTheNumbers();
 
@@ -248,6 +249,38 @@ void tst_frmMainResultPage::copySelection()
     QVERIFY(menu);
     QVERIFY(!m_form->mnuCopy->isEnabled());
     menu->close();
+}
+
+// Copy Reading, Save Reading As and Print Reading are offered exactly while
+// a reading is on the screen: not before the first one, not after "Do It
+// Once Again", when the reading they would use is no longer shown.
+void tst_frmMainResultPage::readingCommandsOnlyWhileAReadingShows()
+{
+    const QList<QAction*> commands = {m_form->mnuCopyReading, m_form->mnuSaveReading, m_form->mnuPrintReading};
+    auto enabled = [&commands] {
+        QList<bool> states;
+        for (QAction* command : commands)
+            states.append(command->isEnabled());
+        return states;
+    };
+    const QList<bool> none = {false, false, false};
+    const QList<bool> all = {true, true, true};
+
+    QCOMPARE(enabled(), none);
+    read(QStringLiteral("Charlie"), QStringLiteral("Max"));
+    QCOMPARE(enabled(), all);
+    m_form->TS->setSelectedItem(2);
+    QCOMPARE(enabled(), all);
+    QTest::mouseClick(m_form->cmdBack, Qt::LeftButton);
+    QCOMPARE(enabled(), none);
+    // A refused request leaves them off.
+    m_form->txtNameFirst->setText(QStringLiteral("Rex"));
+    QTest::mouseClick(m_form->cmdProceed, Qt::LeftButton);
+    QCOMPARE(m_platform->messageTexts(), QStringList{"Please Enter Last Name"});
+    QCOMPARE(enabled(), none);
+    m_platform->messages.clear();
+    read(QStringLiteral("Rex"), QStringLiteral("Bo"));
+    QCOMPARE(enabled(), all);
 }
 
 void tst_frmMainResultPage::workingOnTheNumbers_data()
