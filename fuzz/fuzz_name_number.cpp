@@ -1,10 +1,37 @@
 // SPDX-License-Identifier: MIT
 // Any bytes make a name: the number is always one of 0 to 9, 11 or 22, and
-// the step-by-step working always ends at the same number.
+// the working, which takes plain stretches many bytes at a time, always
+// agrees with a walk that takes the name one byte at a time.
 #include "engine/modPetNumerology.h"
 
 #include <cstdlib>
 #include <string_view>
+
+namespace {
+
+struct PlainWalk {
+    int total = 0;
+    std::size_t letters = 0;
+    std::size_t leftOut = 0;
+};
+
+PlainWalk walkByteByByte(std::string_view name)
+{
+    PlainWalk walk;
+    for (const char c : name) {
+        const int value = modPetNumerology::LetterValue(c);
+        if (value == 0)
+            continue;
+        ++walk.letters;
+        if (walk.total + value <= 32767)
+            walk.total += value;
+        else
+            ++walk.leftOut;
+    }
+    return walk;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
@@ -14,7 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (!valid)
         std::abort();
     const auto working = modPetNumerology::ExplainNameNumber(name);
-    if (working.nameNumber != number || working.letterTotal != modPetNumerology::GetLetterTotal(name))
+    const PlainWalk plain = walkByteByByte(name);
+    if (working.letterTotal != plain.total || working.letterCount != plain.letters
+        || working.leftOutCount != plain.leftOut || working.letterCount + working.ignoredBytes != size)
+        std::abort();
+    if (number != modPetNumerology::ReduceLetterTotal(working.letterTotal))
         std::abort();
     if ((number == 0) != (working.letterTotal == 0))
         std::abort();

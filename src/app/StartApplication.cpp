@@ -56,7 +56,7 @@ void SetUpApplication(QApplication& app)
 {
     app.setApplicationName(AppInfo::applicationName());
     QGuiApplication::setDesktopFileName(AppInfo::desktopFileName());
-    app.setWindowIcon(ProgramIcon::icon());
+    app.setWindowIcon(ProgramIcon::windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     FormStyle::registerFonts();
 }

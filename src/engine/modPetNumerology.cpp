@@ -13,7 +13,6 @@ std::int16_t intLastNumber = 0;
 namespace {
 
 constexpr int kMaxLetterTotal = 32767;
-constexpr int kMaxLetterValue = 9;
 
 // Branch-free so that the compiler can vectorise the bulk loop: the letters
 // A-Z and a-z map to 1..9, 1..9, 1..8 by their place in the alphabet, every
@@ -103,40 +102,21 @@ int LetterValue(char c)
     return static_cast<int>(letterValue(static_cast<unsigned char>(c)));
 }
 
-std::int16_t GetLetterTotal(std::string_view name)
-{
-    // Bulk path: while a whole block cannot reach the 16-bit limit, its
-    // letters are simply added up.
-    constexpr std::size_t kBlock = 1024;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
-    const std::size_t size = name.size();
-    int total = 0;
-    std::size_t i = 0;
-    while (size - i >= kBlock && total + int(kBlock) * kMaxLetterValue <= kMaxLetterTotal) {
-        unsigned blockSum = 0;
-        for (std::size_t k = 0; k < kBlock; ++k)
-            blockSum += letterValue(bytes[i + k]);
-        total += int(blockSum);
-        i += kBlock;
-    }
-    // Letter by letter near the limit: a letter that would carry the total
-    // past 32,767 is left out, and the walk goes on with the next one.
-    for (; i < size && total < kMaxLetterTotal; ++i) {
-        const int value = int(letterValue(bytes[i]));
-        if (total + value <= kMaxLetterTotal)
-            total += value;
-    }
-    return static_cast<std::int16_t>(total);
-}
-
 std::int16_t ReduceLetterTotal(std::int16_t letterTotal)
 {
     return reduce(letterTotal, nullptr, nullptr);
 }
 
+// The number and the total are what the working ends with: one walk over the
+// name serves the window, the card and the terminal alike.
+std::int16_t GetLetterTotal(std::string_view name)
+{
+    return ExplainNameNumber(name).letterTotal;
+}
+
 std::int16_t GetNameNumber(std::string_view name)
 {
-    return ReduceLetterTotal(GetLetterTotal(name));
+    return ExplainNameNumber(name).nameNumber;
 }
 
 namespace {

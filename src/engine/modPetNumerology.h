@@ -26,7 +26,8 @@ struct ReadingEntry {
 // The name number of a name given as UTF-8 text: one of 0, 1 to 9, 11, 22.
 // Only the ASCII letters A to Z (either case) count; every other byte counts
 // nothing. The letter total is a signed 16-bit value: a letter that would
-// carry it past 32,767 is left out. Linear in the length of the name.
+// carry it past 32,767 is left out. Linear in the length of the name; the
+// same walk as ExplainNameNumber, of which it is the last step.
 std::int16_t GetNameNumber(std::string_view name);
 
 // The letter total of a name, before any reduction (0 to 32,767).

@@ -17,10 +17,18 @@ namespace {
 
 constexpr std::array<int, 8> kShippedExtents{16, 22, 24, 32, 48, 64, 128, 256};
 
-// Decodes only the shipped image that a request needs, when it is needed:
-// the window icon at start-up reads one small PNG, not all eight.
+// The sizes a title bar, a panel and a task switcher ask a window for. The
+// window system takes every size a window icon offers at start-up, decoded
+// and sent over its connection; the desktop entry's icons serve the larger
+// views.
+constexpr std::array<int, 4> kWindowExtents{16, 24, 32, 48};
+
+// Decodes only the shipped image that a request needs, when it is needed.
+// `offered` is the list of sizes the icon tells the window system about.
 class ShippedIconEngine : public QIconEngine {
 public:
+    explicit ShippedIconEngine(QList<int> offered) : m_offered(std::move(offered)) {}
+
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
         const int wanted = std::max(1, std::max(size.width(), size.height()));
@@ -53,15 +61,17 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (int extent : kShippedExtents)
+        for (int extent : m_offered)
             sizes.append(QSize(extent, extent));
         return sizes;
     }
 
     QString key() const override { return QStringLiteral("rurudez-shipped"); }
-    QIconEngine* clone() const override { return new ShippedIconEngine; }
+    QIconEngine* clone() const override { return new ShippedIconEngine(m_offered); }
 
 private:
+    QList<int> m_offered;
+
     static QPixmap shipped(int extent)
     {
         const QString cacheKey = QStringLiteral("rurudez-icon-%1").arg(extent);
@@ -81,7 +91,12 @@ namespace ProgramIcon {
 
 QIcon icon()
 {
-    return QIcon(new ShippedIconEngine);
+    return QIcon(new ShippedIconEngine(QList<int>(kShippedExtents.begin(), kShippedExtents.end())));
+}
+
+QIcon windowIcon()
+{
+    return QIcon(new ShippedIconEngine(QList<int>(kWindowExtents.begin(), kWindowExtents.end())));
 }
 
 QPixmap pixmapFor(const QWidget* widget, int logicalSize)

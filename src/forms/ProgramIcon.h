@@ -15,6 +15,11 @@ namespace ProgramIcon {
 // densities.
 QIcon icon();
 
+// The same icon for a window's title bar and the task switcher: it offers
+// only the few sizes those show (16 to 48 pixels), though it still draws
+// any size asked of it.
+QIcon windowIcon();
+
 // The icon at `logicalSize` pixels for the screen `widget` is on: its
 // device pixel ratio is the widget's, and it is taken from the shipped
 // image of that many device pixels where there is one.

@@ -59,7 +59,7 @@ frmAbout::frmAbout(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(AppInfo::windowCaption());
-    setWindowIcon(ProgramIcon::icon());
+    setWindowIcon(ProgramIcon::windowIcon());
     FormAccessibility::install();
     setFont(FormStyle::verdana(8.25));
     FormStyle::setFill(this, FormStyle::windowBlue());

@@ -107,7 +107,7 @@ frmMain::frmMain(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(AppInfo::windowCaption());
-    setWindowIcon(ProgramIcon::icon());
+    setWindowIcon(ProgramIcon::windowIcon());
     // Fixed single border: it can be minimised and closed, not maximised.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -73,7 +73,7 @@ frmNagScreen2::frmNagScreen2(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmNagScreen2"));
     setWindowTitle(AppInfo::windowCaption());
-    setWindowIcon(ProgramIcon::icon());
+    setWindowIcon(ProgramIcon::windowIcon());
     FormAccessibility::install();
     // Fixed single border with a close button, no minimise and no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -13,6 +13,7 @@ Usage: test_rurudez.py --program PATH/rurudez [--help-address URL] [unittest arg
 
 import argparse
 import os
+import re
 import subprocess
 import sys
 import time
@@ -211,6 +212,11 @@ class RurudezEndToEnd(unittest.TestCase):
         with open(entry) as lines:
             wm_class = next(line.split("=", 1)[1].strip() for line in lines if line.startswith("StartupWMClass="))
         self.assertIn(window, [int(w) for w in DESKTOP.xdotool("search", "--class", f"^{wm_class}$").split()])
+        # The window sends the server only the icon sizes a title bar and a
+        # task switcher show; the desktop entry's icons serve larger views.
+        icon = subprocess.run(["xprop", "-id", str(window), "_NET_WM_ICON"], capture_output=True, text=True,
+                              env={**os.environ, "DISPLAY": DESKTOP.display}, timeout=30).stdout
+        self.assertEqual(re.findall(r"Icon \((\d+) x \d+\)", icon), ["16", "24", "32", "48"])
         self.click_first_name_box(window)
         DESKTOP.type("Charlie")
         DESKTOP.key("Tab")

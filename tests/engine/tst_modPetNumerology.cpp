@@ -26,7 +26,7 @@ private slots:
     void numbersWithoutReading_data();
     void numbersWithoutReading();
     void readingTextsKeepTheirForm();
-    void workingAgreesWithNameNumber();
+    void workingAgreesWithAPlainWalk();
     void workingOfCharlie();
     void workingListsIgnoredCharacters_data();
     void workingListsIgnoredCharacters();
@@ -106,6 +106,8 @@ void tst_modPetNumerology::reduction_data()
         QTest::newRow(qPrintable(QStringLiteral("%1 gives 22").arg(total))) << total << 22 << QList<int>{22};
     QTest::newRow("1999 through 28 and 10") << 1999 << 1 << QList<int>{28, 10, 1};
     QTest::newRow("2999 through 29") << 2999 << 11 << QList<int>{29, 11};
+    QTest::newRow("6999: a digit sum of 33 is no master") << 6999 << 6 << QList<int>{33, 6};
+    QTest::newRow("29999 through 38 to 11") << 29999 << 11 << QList<int>{38, 11};
     QTest::newRow("32767") << 32767 << 7 << QList<int>{25, 7};
 }
 
@@ -241,24 +243,59 @@ void tst_modPetNumerology::readingTextsKeepTheirForm()
     }
 }
 
-void tst_modPetNumerology::workingAgreesWithNameNumber()
+namespace {
+
+// The letter total taken one byte at a time, as plainly as it can be said:
+// the reference for the working, which takes plain stretches of a name many
+// bytes at a time.
+struct PlainWalk {
+    int total = 0;
+    size_t letters = 0;
+    size_t leftOut = 0;
+};
+
+PlainWalk walkByteByByte(const std::string& name)
 {
-    // Random names of every kind of byte and length, long ones included: the
-    // explanation always ends where GetNameNumber does.
+    PlainWalk walk;
+    for (const char c : name) {
+        const char upper = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+        if (upper < 'A' || upper > 'Z')
+            continue;
+        const int value = (upper - 'A') % 9 + 1;
+        ++walk.letters;
+        if (walk.total + value <= 32767)
+            walk.total += value;
+        else
+            ++walk.leftOut;
+    }
+    return walk;
+}
+
+} // namespace
+
+void tst_modPetNumerology::workingAgreesWithAPlainWalk()
+{
+    // Random names of every kind of byte and length, long ones that reach
+    // the 16-bit limit included: the working and the name number agree with
+    // the plain walk.
     std::mt19937 generator(20261212);
     std::uniform_int_distribution<int> length(0, 5000);
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> letter(0, 51);
     for (int round = 0; round < 2000; ++round) {
-        std::string name(size_t(length(generator)), '\0');
+        std::string name(size_t(length(generator)) * (round % 7 == 0 ? 4 : 1), '\0');
         for (char& c : name) {
             const int pick = letter(generator);
             c = (round % 2) ? char(byte(generator)) : char(pick < 26 ? 'A' + pick : 'a' + pick - 26);
         }
         const NameNumberWorking working = ExplainNameNumber(name);
-        QCOMPARE(working.nameNumber, GetNameNumber(name));
-        QCOMPARE(working.letterTotal, GetLetterTotal(name));
+        const PlainWalk plain = walkByteByByte(name);
+        QCOMPARE(int(working.letterTotal), plain.total);
+        QCOMPARE(working.letterCount, plain.letters);
+        QCOMPARE(working.leftOutCount, plain.leftOut);
         QCOMPARE(working.letterCount + working.ignoredBytes, name.size());
+        QCOMPARE(GetLetterTotal(name), working.letterTotal);
+        QCOMPARE(GetNameNumber(name), ReduceLetterTotal(std::int16_t(plain.total)));
     }
 }
 

@@ -48,3 +48,9 @@ if(NOT IS_DIRECTORY ${STAGE}/usr/bin OR NOT EXISTS ${STAGE}/usr/bin/rurudez)
   message(FATAL_ERROR "no executable installed")
 endif()
 message(STATUS "installed ${STAGE}: ${installed}")
+
+# The installed program's library search path holds no empty or relative
+# folder either.
+find_program(READELF readelf REQUIRED)
+set(PROGRAM ${STAGE}/usr/bin/rurudez)
+include(${CMAKE_CURRENT_LIST_DIR}/check_runpath.cmake)
