@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
-#include "forms/ReadingReport.h"
-#include "platform/AppInfo.h"
+#include "reading/ReadingReport.h"
+#include "reading/AppInfo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/NoDisplay.h"
 
-#include "platform/AppInfo.h"
+#include "reading/AppInfo.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/SingleInstance.h"
 
-#include "platform/AppInfo.h"
+#include "reading/AppInfo.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "forms/frmMain.h"
 #include "forms/LinkLabel.h"
 #include "forms/ProgramIcon.h"
-#include "platform/AppInfo.h"
+#include "reading/AppInfo.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"

@@ -17,7 +17,7 @@
 // shows no messages.
 #pragma once
 
-#include "forms/ReadingReport.h"
+#include "reading/ReadingReport.h"
 
 #include <QColor>
 #include <QImage>

@@ -11,7 +11,7 @@
 // failed.
 #pragma once
 
-#include "forms/ReadingReport.h"
+#include "reading/ReadingReport.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -9,7 +9,7 @@
 #include "forms/Placement.h"
 #include "forms/ProgramIcon.h"
 #include "forms/Twips.h"
-#include "platform/AppInfo.h"
+#include "reading/AppInfo.h"
 #include "platform/Forms.h"
 #include "web/modHelp.h"
 

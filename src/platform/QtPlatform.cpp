@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/QtPlatform.h"
 
-#include "platform/AppInfo.h"
+#include "reading/AppInfo.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "web/modTellAFriend.h"
 
 #include "platform/Platform.h"
-#include "platform/TrimBlanks.h"
+#include "reading/TrimBlanks.h"
 #include "web/modHelp.h"
 
 #include <QUrl>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // WorkingText: the text that shows how a name number was made.
 #include "engine/modPetNumerology.h"
-#include "forms/WorkingText.h"
+#include "reading/WorkingText.h"
 #include "TestMain.h"
 
 #include <QRandomGenerator>

@@ -6,7 +6,7 @@
 #include "forms/frmNagScreen2.h"
 #include "forms/LinkLabel.h"
 #include "platform/Forms.h"
-#include "platform/TrimBlanks.h"
+#include "reading/TrimBlanks.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
 #include "TestMain.h"

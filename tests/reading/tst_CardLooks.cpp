@@ -11,7 +11,7 @@
 #include "forms/FormStyle.h"
 #include "forms/ReadingCard.h"
 #include "forms/ReadingFile.h"
-#include "forms/ReadingReport.h"
+#include "reading/ReadingReport.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

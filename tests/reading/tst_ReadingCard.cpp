@@ -7,7 +7,7 @@
 #include "engine/modPetNumerology.h"
 #include "forms/FormStyle.h"
 #include "forms/ReadingCard.h"
-#include "forms/ReadingReport.h"
+#include "reading/ReadingReport.h"
 
 #include <QBuffer>
 #include <QPageLayout>

@@ -11,7 +11,7 @@
 #include "FileHelpers.h"
 #include "forms/FormStyle.h"
 #include "forms/ReadingDialogs.h"
-#include "forms/ReadingReport.h"
+#include "reading/ReadingReport.h"
 #include "forms/frmMain.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "forms/ReadingReport.h"
+#include "reading/ReadingReport.h"
 
-#include "forms/WorkingText.h"
-#include "platform/TrimBlanks.h"
+#include "reading/WorkingText.h"
+#include "reading/TrimBlanks.h"
 
 #include <QJsonArray>
 #include <QStringList>

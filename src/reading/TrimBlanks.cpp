@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/TrimBlanks.h"
+#include "reading/TrimBlanks.h"
 
 QStringView TrimBlanksView(QStringView text)
 {

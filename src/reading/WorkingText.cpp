@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/WorkingText.h"
+#include "reading/WorkingText.h"
 
 #include <QSet>
 #include <QStringList>
