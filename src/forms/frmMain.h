@@ -5,7 +5,8 @@
 // cmdProceed) and the result page fraResult (the tab strip TS, one frame per
 // name and cmdBack). A page, a tab's frame and a promotion label are shown by
 // raising them within their container, never by hiding. The window computes
-// nothing itself: the numbers and texts come from modPetNumerology.
+// nothing itself: it shows the ReadingReport of the two names, and Copy,
+// Save and Print hand on that same report.
 //
 // Controls are public members, named as designed; each widget's objectName
 // is its member name, members of a control array carry their index after an
