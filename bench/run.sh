@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in a Release tree of their own and prints every
 # figure: the running program on Xvfb against a bare Qt window (start-up,
-# paste, reading, save, a refused paste), then the functions alone (the
+# paste, reading, save, a refused paste), a terminal reading against a bare
+# QCoreApplication program, then the functions alone (the
 # engine's throughput, one reading, start-up time and peak memory through the
 # program's own start-up path). Figures only; nothing here passes or fails.
 set -euo pipefail
@@ -13,6 +14,10 @@ cmake --build --preset bench -j "$(nproc)" >/dev/null
 
 echo "== The running program, input event to the window's answer, against a bare window =="
 /usr/bin/python3 bench/window.py build-bench/src/app/rurudez build-bench/bench/bench_floor_window "${WINDOW_RUNS:-5}"
+echo
+echo "== The terminal: rurudez --reading Charlie Max against a bare QCoreApplication printing the same =="
+hyperfine -N --warmup 10 --runs "${TERMINAL_RUNS:-100}" \
+  build-bench/bench/bench_floor_terminal 'build-bench/src/app/rurudez --reading Charlie Max'
 echo
 echo "== Function level: engine, GetNameNumber =="
 build-bench/bench/bench_engine --benchmark_min_time=0.5

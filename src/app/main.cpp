@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
+// The rurudez executable needs only Qt Core: the terminal options are
+// answered here, and the window is started from its own library.
 #include "app/CommandLine.h"
-#include "app/NoDisplay.h"
-#include "app/StartApplication.h"
-
-#include <QApplication>
+#include "app/DesktopModule.h"
 
 int main(int argc, char* argv[])
 {
     if (const auto status = CommandLine::AnswerInTerminal(argc, argv))
         return *status;
-    NoDisplay::Watch();
-    QApplication app(argc, argv);
-    NoDisplay::Opened();
-    modMain::SetUpApplication(app);
-    modMain::StartApplication();
-    return app.exec();
+    return DesktopModule::Run(argc, argv);
 }

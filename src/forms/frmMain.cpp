@@ -48,6 +48,7 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <string>
 
 using namespace FormControls;
 
@@ -55,11 +56,6 @@ namespace {
 
 const QString kFirstNameRefused = QStringLiteral("First Name Can Accept Text Only");
 const QString kLastNameRefused = QStringLiteral("Last Name Can Accept Text Only");
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // A label of the result page: transparent, its text selectable by mouse.
 ResultLabel* newResultLabel(QWidget* parent, int index, const QString& caption, const QRect& geometry,
@@ -262,8 +258,7 @@ void frmMain::createControls()
     cmdBack->setAccessibleName(QStringLiteral("Do It Once Again"));
 
     // The sample reading the result labels hold until the first reading.
-    const auto* sample = modPetNumerology::FindReading(6);
-    const QString sampleText = sample ? fromUtf8(sample->interpretation) : QString();
+    const QString sampleText = ReadingReport::MeaningOf(6).interpretation;
     const QColor lilac = FormStyle::headingLilac();
     const QColor yellow = FormStyle::yellow();
 
@@ -384,13 +379,10 @@ bool frmMain::ValidateNames()
 
 namespace {
 
-// The name in a name box, trimmed, as UTF-8 in `utf8`: converted once, with
-// no copy of the text on the way, into the buffer the string already has.
-void storeTrimmedName(const QLineEdit* box, std::string& utf8)
+std::string utf8(const QString& text)
 {
-    const QString text = box->text();
-    const QByteArray converted = TrimBlanksView(text).toUtf8();
-    utf8.assign(converted.constData(), std::size_t(converted.size()));
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
 } // namespace
@@ -400,18 +392,15 @@ void frmMain::cmdProceed_Click()
     if (!ValidateNames())
         return;
 
-    storeTrimmedName(txtNameFirst, modPetNumerology::strFirstName);
-    storeTrimmedName(txtNameLast, modPetNumerology::strLastName);
-    // The working ends with the name number, so one walk over each name
-    // gives both.
-    const auto firstWorking = modPetNumerology::ExplainNameNumber(modPetNumerology::strFirstName);
-    const auto lastWorking = modPetNumerology::ExplainNameNumber(modPetNumerology::strLastName);
-    modPetNumerology::intFirstNumber = firstWorking.nameNumber;
-    modPetNumerology::intLastNumber = lastWorking.nameNumber;
+    m_reading = ReadingReport::Of(txtNameFirst->text(), txtNameLast->text());
+    // The engine's reading state follows the reading on the screen.
+    modPetNumerology::strFirstName = utf8(m_reading->First().name);
+    modPetNumerology::strLastName = utf8(m_reading->Last().name);
+    modPetNumerology::intFirstNumber = std::int16_t(m_reading->First().number);
+    modPetNumerology::intLastNumber = std::int16_t(m_reading->Last().number);
 
-    ShowReading(0, firstWorking);
-    ShowReading(1, lastWorking);
-    m_hasReading = true;
+    ShowReading(0, m_reading->First());
+    ShowReading(1, m_reading->Last());
     ShowReadingCommands(true);
 
     // Selecting tab 1 brings its frame to the front through TS_Click; when
@@ -427,28 +416,20 @@ void frmMain::cmdProceed_Click()
     TS->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::ShowReading(int block, const modPetNumerology::NameNumberWorking& working)
+void frmMain::ShowReading(int block, const ReadingReport::NameReading& reading)
 {
-    const int number = working.nameNumber;
     ResultLabel* numberLabel = lblResult[std::size_t(block * 3)];
     ResultLabel* keywordsLabel = lblResult[std::size_t(block * 3 + 1)];
     ResultLabel* interpretationLabel = lblResult[std::size_t(block * 3 + 2)];
 
-    numberLabel->setCaption(QString::number(number));
+    numberLabel->setCaption(QString::number(reading.number));
     // How the number was made, for the mouse and for screen readers alike.
-    const QString workingText = WorkingText::Describe(working);
-    numberLabel->setToolTip(WorkingText::Wrapped(workingText));
-    numberLabel->setAccessibleDescription(workingText);
-
-    if (const auto* entry = modPetNumerology::FindReading(std::int16_t(number))) {
-        keywordsLabel->setCaption(fromUtf8(entry->keywords));
-        interpretationLabel->setCaption(fromUtf8(entry->interpretation));
-    } else {
-        // Only a name without letters has no reading; what an earlier pet's
-        // reading said must not stay on the page.
-        keywordsLabel->setCaption(ReadingReport::NoReadingKeywords());
-        interpretationLabel->setCaption(ReadingReport::NoReadingText());
-    }
+    numberLabel->setToolTip(WorkingText::Wrapped(reading.working));
+    numberLabel->setAccessibleDescription(reading.working);
+    // A name without letters brings the no-reading texts, so that what an
+    // earlier pet's reading said does not stay on the page.
+    keywordsLabel->setCaption(reading.keywords);
+    interpretationLabel->setCaption(reading.interpretation);
     // The tab that opens this reading says it all, so that a screen reader
     // reads it out on arriving at the tab.
     TS->setTabDescription(block + 1, QStringLiteral("Name number %1. Keywords: %2. Interpretation: %3")
@@ -492,30 +473,22 @@ void frmMain::fraResult_ContextMenu(QContextMenuEvent* event)
     mnuResult->popup(event->globalPos());
 }
 
-ReadingReport frmMain::LatestReading() const
-{
-    return ReadingReport::Of(QString::fromStdString(modPetNumerology::strFirstName),
-                             QString::fromStdString(modPetNumerology::strLastName));
-}
-
 QString frmMain::ReadingText() const
 {
-    if (!m_hasReading)
-        return QString();
-    return LatestReading().Text();
+    return m_reading ? m_reading->Text() : QString();
 }
 
 void frmMain::mnuCopyReading_Click()
 {
-    if (m_hasReading)
-        QApplication::clipboard()->setMimeData(ReadingFile::ToMimeData(LatestReading()));
+    if (m_reading)
+        QApplication::clipboard()->setMimeData(ReadingFile::ToMimeData(*m_reading));
 }
 
 void frmMain::mnuSaveReading_Click()
 {
-    if (!m_hasReading)
+    if (!m_reading)
         return;
-    const ReadingReport reading = LatestReading();
+    const ReadingReport& reading = *m_reading;
     const auto target = ReadingDialogs::ChooseSaveTarget(this, ReadingFile::SuggestedName(reading));
     if (!target)
         return;
@@ -532,9 +505,9 @@ void frmMain::mnuSaveReading_Click()
 
 void frmMain::mnuPrintReading_Click()
 {
-    if (!m_hasReading)
+    if (!m_reading)
         return;
-    const ReadingReport reading = LatestReading();
+    const ReadingReport& reading = *m_reading;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(ReadingFile::DefaultPageSize());
     // The job's name, and the file name the dialog offers for printing

@@ -5,19 +5,22 @@
 // cmdProceed) and the result page fraResult (the tab strip TS, one frame per
 // name and cmdBack). A page, a tab's frame and a promotion label are shown by
 // raising them within their container, never by hiding. The window computes
-// nothing itself: the numbers and texts come from modPetNumerology.
+// nothing itself: it shows the ReadingReport of the two names, and Copy,
+// Save and Print hand on that same report.
 //
 // Controls are public members, named as designed; each widget's objectName
 // is its member name, members of a control array carry their index after an
 // underscore ("lblResult_3").
 #pragma once
 
+#include "reading/ReadingReport.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
 #include <functional>
-#include <string>
+#include <optional>
 
 class QAction;
 class QContextMenuEvent;
@@ -30,12 +33,8 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class LinkLabel;
-class ReadingReport;
 class ResultLabel;
 class TabStrip;
-namespace modPetNumerology {
-struct NameNumberWorking;
-}
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -130,8 +129,6 @@ private:
     // Copying, saving and printing the reading are offered exactly while a
     // reading is on the screen.
     void ShowReadingCommands(bool available);
-    // The reading of the names in modPetNumerology's reading state.
-    ReadingReport LatestReading() const;
 
     // The key filter of both name boxes. Returns true when the box must not
     // see the key: a refused character (after its message) or an Alt
@@ -141,12 +138,13 @@ private:
     // anything else is refused as a typed character would be.
     bool NameBox_InputMethod(QLineEdit* box, const QString& refusal, QInputMethodEvent* event);
     // Fills the three result labels of one name (block 0: first name,
-    // block 1: surname) from the working of its name: the number, its
-    // reading, and on the number label how the name gave it.
-    void ShowReading(int block, const modPetNumerology::NameNumberWorking& working);
+    // block 1: surname) from its reading: the number, keywords and
+    // interpretation, and on the number label how the name gave it.
+    void ShowReading(int block, const ReadingReport::NameReading& reading);
 
     bool m_placed = false;
-    bool m_hasReading = false;
+    // The reading the result page shows; Copy, Save and Print use it as it is.
+    std::optional<ReadingReport> m_reading;
     // The label the context menu was opened over, if any.
     QPointer<QLabel> m_menuLabel;
 };

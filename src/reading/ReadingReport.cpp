@@ -7,6 +7,8 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 QString fromUtf8(std::string_view text)
@@ -23,13 +25,10 @@ ReadingReport::NameReading readName(const QString& heading, const QString& name)
     reading.steps = modPetNumerology::ExplainNameNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
     reading.number = reading.steps.nameNumber;
     reading.working = WorkingText::Describe(reading.steps);
-    if (const auto* entry = modPetNumerology::FindReading(std::int16_t(reading.number))) {
-        reading.keywords = fromUtf8(entry->keywords);
-        reading.interpretation = fromUtf8(entry->interpretation);
-    } else {
-        reading.keywords = ReadingReport::NoReadingKeywords();
-        reading.interpretation = ReadingReport::NoReadingText();
-    }
+    ReadingReport::Meaning meaning = ReadingReport::MeaningOf(reading.number);
+    reading.keywords = std::move(meaning.keywords);
+    reading.interpretation = std::move(meaning.interpretation);
+    reading.hasReading = meaning.hasReading;
     return reading;
 }
 
@@ -82,6 +81,13 @@ QString ReadingReport::NoReadingText()
     return QStringLiteral("This name holds no letter from A to Z, so it has no name number and no reading.");
 }
 
+ReadingReport::Meaning ReadingReport::MeaningOf(int number)
+{
+    if (const auto* entry = modPetNumerology::FindReading(std::int16_t(number)))
+        return Meaning{fromUtf8(entry->keywords), fromUtf8(entry->interpretation), true};
+    return Meaning{NoReadingKeywords(), NoReadingText(), false};
+}
+
 ReadingReport ReadingReport::Of(const QString& firstName, const QString& lastName)
 {
     ReadingReport report;
@@ -132,7 +138,7 @@ QJsonObject ReadingReport::Json() const
         const NameReading& reading = m_names[std::size_t(i)];
         // A name without a reading has no keywords and no interpretation;
         // the words the window shows in their place are not data.
-        const bool hasReading = modPetNumerology::FindReading(std::int16_t(reading.number)) != nullptr;
+        const bool hasReading = reading.hasReading;
         names[i] = QJsonObject{{QStringLiteral("name"), reading.name},
                                {QStringLiteral("number"), reading.number},
                                {QStringLiteral("keywords"), hasReading ? QJsonValue(reading.keywords) : QJsonValue()},

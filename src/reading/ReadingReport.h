@@ -28,7 +28,17 @@ public:
         QString interpretation;
         QString working; // WorkingText: how the number was made, one to three lines
         modPetNumerology::NameNumberWorking steps;
+        bool hasReading = false; // false for a name without letters: keywords and interpretation are the no-reading texts
     };
+
+    // The keywords and interpretation of a name number; the no-reading texts
+    // for a number that has no reading.
+    struct Meaning {
+        QString keywords;
+        QString interpretation;
+        bool hasReading = false;
+    };
+    static Meaning MeaningOf(int number);
 
     // What a name without any letter from A to Z shows in place of a reading.
     static QString NoReadingKeywords();

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the .deb with cpack, reads its control fields back and has lintian
 # check it: any error or warning fails, and so do the informational tags about
-# hardening and unneeded sections, which the build takes care of.
+# hardening and unneeded sections, which the build takes care of. MODULE is
+# the window's library below the prefix.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -43,7 +44,7 @@ if(NOT name STREQUAL "rurudez")
 endif()
 
 execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE contents)
-foreach(path ./usr/bin/rurudez ./usr/share/applications/com.rurudez.Rurudez.desktop
+foreach(path ./usr/bin/rurudez ./usr/${MODULE} ./usr/share/applications/com.rurudez.Rurudez.desktop
              ./usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml
              ./usr/share/bash-completion/completions/rurudez)
   string(FIND "${contents}" "${path}" at)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR and compares the file list with
-# what a desktop expects to find.
+# what a desktop expects to find. MODULE is the window's library below the
+# prefix (lib/<multiarch>/rurudez/rurudez-desktop.so).
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
 execute_process(
@@ -12,6 +13,7 @@ endif()
 
 set(expected
   usr/bin/rurudez
+  usr/${MODULE}
   usr/share/applications/com.rurudez.Rurudez.desktop
   usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/com.rurudez.Rurudez.svg
@@ -49,8 +51,19 @@ if(NOT IS_DIRECTORY ${STAGE}/usr/bin OR NOT EXISTS ${STAGE}/usr/bin/rurudez)
 endif()
 message(STATUS "installed ${STAGE}: ${installed}")
 
-# The installed program's library search path holds no empty or relative
-# folder either.
+# The installed executable finds the installed window library: started
+# without a display, it gets as far as the library's own display check.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          HOME=${STAGE}/home XDG_RUNTIME_DIR=${STAGE}/home ${STAGE}/usr/bin/rurudez
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT errors MATCHES "^rurudez: there is no display to open the window on")
+  message(FATAL_ERROR "the installed program did not reach its window library (status ${result}): ${errors}")
+endif()
+
+# The installed program's and library's search paths hold no empty or
+# relative folder either.
 find_program(READELF readelf REQUIRED)
-set(PROGRAM ${STAGE}/usr/bin/rurudez)
-include(${CMAKE_CURRENT_LIST_DIR}/check_runpath.cmake)
+foreach(PROGRAM ${STAGE}/usr/bin/rurudez ${STAGE}/usr/${MODULE})
+  include(${CMAKE_CURRENT_LIST_DIR}/check_runpath.cmake)
+endforeach()

@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -58,11 +60,15 @@ private slots:
     void json();
     void opensTheWindow_data();
     void opensTheWindow();
+    void terminalLoadsNoDesktopLibrary_data();
+    void terminalLoadsNoDesktopLibrary();
+    void windowLibraryMissing();
 
 private:
     // Runs the program with `arguments`, checking that it ends by itself and
-    // leaves its home folder empty.
-    Run run(const QStringList& arguments, Output output = Output::Captured);
+    // leaves its home folder empty. `environment` is added to the program's.
+    Run run(const QStringList& arguments, Output output = Output::Captured,
+            const QProcessEnvironment& environment = {}, const QString& program = QStringLiteral(RURUDEZ_PROGRAM));
     // The main window after a reading of the two names, shown with a fake
     // platform.
     std::unique_ptr<frmMain> windowAfterReading(const QString& first, const QString& last);
@@ -74,7 +80,8 @@ void tst_CommandLine::initTestCase()
     FormStyle::registerFonts();
 }
 
-Run tst_CommandLine::run(const QStringList& arguments, Output output)
+Run tst_CommandLine::run(const QStringList& arguments, Output output, const QProcessEnvironment& extra,
+                         const QString& programPath)
 {
     Run result;
     QTemporaryDir home;
@@ -89,6 +96,7 @@ Run tst_CommandLine::run(const QStringList& arguments, Output output)
     environment.insert(QStringLiteral("HOME"), home.path());
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(QLatin1String(name), home.path());
+    environment.insert(extra);
 
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -109,7 +117,7 @@ Run tst_CommandLine::run(const QStringList& arguments, Output output)
         program.setChildProcessModifier([&pipeEnds] { ::dup2(pipeEnds[1], STDOUT_FILENO); });
         break;
     }
-    program.start(QStringLiteral(RURUDEZ_PROGRAM), arguments);
+    program.start(programPath, arguments);
     if (pipeEnds[1] != -1)
         ::close(pipeEnds[1]);
     if (!program.waitForFinished(30000)) {
@@ -410,6 +418,67 @@ void tst_CommandLine::opensTheWindow()
     program.terminate();
     program.waitForFinished();
     QCOMPARE(program.readAllStandardError(), QByteArray());
+}
+
+void tst_CommandLine::terminalLoadsNoDesktopLibrary_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("--reading") << QStringList{"--reading", "Charlie", "Max"} << 0;
+    QTest::newRow("--json") << QStringList{"--reading", "--json", "Charlie", "Max"} << 0;
+    QTest::newRow("--help") << QStringList{"--help"} << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << 0;
+    QTest::newRow("with a Qt option") << QStringList{"-style", "Fusion", "--reading", "Charlie", "Max"} << 0;
+    QTest::newRow("wrong use") << QStringList{"--reading", "Charlie"} << 1;
+}
+
+// The terminal answers come from the executable alone: the dynamic loader,
+// asked to tell every library it initialises, names Qt Core and none of the
+// libraries a window needs.
+void tst_CommandLine::terminalLoadsNoDesktopLibrary()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+
+    QProcessEnvironment loaderReport;
+    loaderReport.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    const Run result = run(arguments, Output::Captured, loaderReport);
+    QCOMPARE(result.exitCode, exitCode);
+
+    QStringList initialised;
+    static const QRegularExpression calling(QStringLiteral("calling init: (\\S+)"));
+    for (auto match = calling.globalMatch(QString::fromUtf8(result.err)); match.hasNext();)
+        initialised.append(match.next().captured(1));
+    QVERIFY2(initialised.filter(QStringLiteral("libQt6Core.so")).size() == 1, qPrintable(initialised.join(u' ')));
+    for (const char* library : {"libQt6Gui.so", "libQt6Widgets.so", "libQt6PrintSupport.so", "rurudez-desktop"})
+        QVERIFY2(initialised.filter(QLatin1String(library)).isEmpty(), qPrintable(initialised.join(u' ')));
+}
+
+// A program whose window library is missing says so in one line and ends,
+// before it needs a display; it never looks for the library anywhere else,
+// the current folder included.
+void tst_CommandLine::windowLibraryMissing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString alone = folder.filePath(QStringLiteral("rurudez"));
+    QVERIFY(QFile::copy(QStringLiteral(RURUDEZ_PROGRAM), alone));
+    // A library lying in the current folder is not taken for it.
+    const QString besideTest = QFileInfo(QStringLiteral(RURUDEZ_PROGRAM)).absolutePath();
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(besideTest));
+    const Run result = run({}, Output::Captured, {}, alone);
+    QVERIFY(QDir::setCurrent(previous));
+
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(QRegularExpression(QStringLiteral("^rurudez: cannot open the window: [^\\n]*rurudez-desktop[^\\n]*\\n$"))
+                 .match(QString::fromUtf8(result.err))
+                 .hasMatch(),
+             result.err.constData());
+    // The terminal answers still work without it.
+    QCOMPARE(run({QStringLiteral("--version")}, Output::Captured, {}, alone).out, QByteArray("rurudez 1.0.0\n"));
 }
 
 RURUDEZ_TEST_MAIN(tst_CommandLine)
