@@ -25,5 +25,5 @@ echo
 echo "== Function level: one reading, cmdProceed_Click to the labels filled =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_reading -median 5 | grep -E 'RESULT|msecs|QINFO|PASS   : .*reading'
 echo
-echo "== Function level: start-up to the first paint and memory against a bare window =="
+echo "== Start-up to the first paint: time, instructions and memory against a bare QMainWindow with a menu bar =="
 python3 bench/startup.py build-bench/bench/bench_startup build-bench/bench/bench_bare_window "${RUNS:-15}"

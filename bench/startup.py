@@ -1,11 +1,21 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Start-up time and peak memory of Rurudez against a bare Qt window.
+"""Start-up time, instructions and peak memory of Rurudez against the floor.
 
-Runs both programs alternately under one Xvfb display (xcb platform), each
-with a fresh HOME and XDG folders, so every Rurudez run is a real first
-start. A run lasts from the process start to its exit at the first paint of
-its window. Prints the medians and the ratios; never fails on a figure.
+The floor is a bare QMainWindow with a menu bar of the main window's size
+(bench_bare_window). Both programs end at the first paint of their window.
+They run alternately under one Xvfb display (xcb platform), each with a
+fresh HOME and XDG folders, for two kinds of start:
+
+- everyday: the settings already hold a moment from yesterday, so no
+  question is due and nothing is written;
+- first: no settings at all (the first-start moment is stored only after
+  the first paint, so it lies outside these figures).
+
+Prints, for each kind, the fastest run of each, the median of each, the
+paired median (the median of the ratios of each Rurudez run to the floor
+run right after it), peak memory, and the instruction count to the first
+paint under callgrind (one run each). Never fails on a figure.
 """
 import os
 import shutil
@@ -16,21 +26,38 @@ import tempfile
 import time
 
 
-def run_once(program, display):
+def make_home(kind):
     home = tempfile.mkdtemp(prefix="rurudez-bench-")
-    runtime = os.path.join(home, "run")
-    os.makedirs(runtime, mode=0o700)
+    os.makedirs(os.path.join(home, "run"), mode=0o700)
+    if kind == "everyday":
+        folder = os.path.join(home, ".config", "rurudez")
+        os.makedirs(folder)
+        key = "".join("%%%02X" % (ord(c) + 85) for c in "Duration")
+        moment = time.strftime("%Y-%m-%dT%H:%M:%S", time.localtime(time.time() - 86400))
+        value = "".join(chr(ord(c) + 85) for c in moment)
+        with open(os.path.join(folder, "rurudez.ini"), "w", encoding="utf-8") as f:
+            f.write(f"[Settings]\n{key}={value}\n")
+    return home
+
+
+def environment(home, display):
     env = dict(os.environ)
     env.update({
         "HOME": home,
         "XDG_CONFIG_HOME": os.path.join(home, ".config"),
         "XDG_CACHE_HOME": os.path.join(home, ".cache"),
         "XDG_DATA_HOME": os.path.join(home, ".local/share"),
-        "XDG_RUNTIME_DIR": runtime,
+        "XDG_RUNTIME_DIR": os.path.join(home, "run"),
         "DISPLAY": display,
         "QT_QPA_PLATFORM": "xcb",
     })
     env.pop("WAYLAND_DISPLAY", None)
+    return env
+
+
+def run_once(program, display, kind):
+    home = make_home(kind)
+    env = environment(home, display)
     start = time.perf_counter()
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(process.pid, 0)
@@ -41,12 +68,58 @@ def run_once(program, display):
     return elapsed, usage.ru_maxrss  # seconds, KiB
 
 
+def instructions(program, display, kind):
+    """Instructions to the first paint under callgrind; None without valgrind."""
+    if not shutil.which("valgrind"):
+        return None
+    home = make_home(kind)
+    out = os.path.join(home, "callgrind.out")
+    subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}", program],
+                   env=environment(home, display), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    total = None
+    with open(out) as f:
+        for line in f:
+            if line.startswith(("summary:", "totals:")):
+                total = int(line.split()[1])
+    shutil.rmtree(home, ignore_errors=True)
+    return total
+
+
+def report(kind, program, bare, display, runs):
+    run_once(program, display, kind)  # warm-up, so that both find the same caches
+    run_once(bare, display, kind)
+    times = {program: [], bare: []}
+    memory = {program: [], bare: []}
+    for _ in range(runs):
+        for name in (program, bare):
+            elapsed, rss = run_once(name, display, kind)
+            times[name].append(elapsed)
+            memory[name].append(rss)
+    pairs = [mine / floor for mine, floor in zip(times[program], times[bare])]
+    i_app, i_bare = instructions(program, display, kind), instructions(bare, display, kind)
+    m_app, m_bare = statistics.median(memory[program]), statistics.median(memory[bare])
+    goal = "1.15" if kind == "everyday" else "1.25"
+    print(f"-- {kind} start, {runs} runs each (alternating, Xvfb, xcb) --")
+    print(f"fastest run:        {min(times[program]) * 1000:7.1f} ms against {min(times[bare]) * 1000:7.1f} ms:"
+          f" {min(times[program]) / min(times[bare]):.2f}")
+    print(f"median:             {statistics.median(times[program]) * 1000:7.1f} ms against"
+          f" {statistics.median(times[bare]) * 1000:7.1f} ms")
+    print(f"paired median:      {statistics.median(pairs):7.2f}  (pairs {min(pairs):.2f} to {max(pairs):.2f};"
+          f" goal: at most {goal})")
+    if i_app and i_bare:
+        print(f"instructions:       {i_app / 1e6:7.1f} M against {i_bare / 1e6:7.1f} M: {i_app / i_bare:.2f}"
+              " (callgrind, to the first paint)")
+    print(f"peak memory:        {m_app / 1024:7.1f} MiB against {m_bare / 1024:7.1f} MiB: {m_app / m_bare:.2f}"
+          " (goal: at most 1.10)")
+
+
 def main():
     if len(sys.argv) < 3:
-        raise SystemExit("usage: startup.py RURUDEZ_STARTUP BARE_WINDOW [RUNS]")
-    program, bare = sys.argv[1], sys.argv[2]
+        raise SystemExit("usage: startup.py RURUDEZ_STARTUP BARE_WINDOW [RUNS] [everyday|first ...]")
+    program, bare = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
-    display = ":97"
+    kinds = sys.argv[4:] or ["everyday", "first"]
+    display = f":{200 + os.getpid() % 500}"
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
@@ -55,29 +128,11 @@ def main():
             if time.time() > deadline:
                 raise SystemExit("Xvfb did not start")
             time.sleep(0.05)
-        # One warm-up run each, so that both find the same caches.
-        run_once(program, display)
-        run_once(bare, display)
-        times = {program: [], bare: []}
-        memory = {program: [], bare: []}
-        for _ in range(runs):
-            for name in (program, bare):
-                elapsed, rss = run_once(name, display)
-                times[name].append(elapsed)
-                memory[name].append(rss)
+        for kind in kinds:
+            report(kind, program, bare, display, runs)
     finally:
         xvfb.terminate()
         xvfb.wait()
-
-    t_app, t_bare = statistics.median(times[program]), statistics.median(times[bare])
-    m_app, m_bare = statistics.median(memory[program]), statistics.median(memory[bare])
-    print(f"runs each:              {runs} (alternating, Xvfb, xcb)")
-    print(f"start-up, Rurudez:      {t_app * 1000:8.1f} ms (median)")
-    print(f"start-up, bare window:  {t_bare * 1000:8.1f} ms (median)")
-    print(f"start-up ratio:         {t_app / t_bare:8.2f}  (goal: at most 1.25)")
-    print(f"peak memory, Rurudez:   {m_app / 1024:8.1f} MiB (median)")
-    print(f"peak memory, bare:      {m_bare / 1024:8.1f} MiB (median)")
-    print(f"peak memory ratio:      {m_app / m_bare:8.2f}  (goal: at most 1.15)")
 
 
 if __name__ == "__main__":

@@ -4,7 +4,6 @@
 #include "app/EndOnSignal.h"
 #include "app/ExitSequence.h"
 #include "app/SingleInstance.h"
-#include "app/UpdateReminder.h"
 #include "forms/FormStyle.h"
 #include "forms/frmMain.h"
 #include "forms/LinkLabel.h"
@@ -14,11 +13,15 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "platform/UnloadAllForms.h"
+#include "web/modHelp.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -45,6 +48,39 @@ void ignoringErrors(Step&& step)
     } catch (...) {
     }
 }
+
+// Runs a task once, right after the window's first paint (the window is on
+// the screen then), and then lets go of it. Nothing runs if the window goes
+// away before it is ever painted.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> task)
+        : QObject(window)
+        , m_task(std::move(task))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so that the paint itself comes first.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_task();
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_task;
+};
 
 } // namespace
 
@@ -78,13 +114,19 @@ void StartApplication()
 
     ignoringErrors([] { SettingsStore::RemoveLeftovers(); });
     ignoringErrors([] { Platform::current().seedRandom(); });
-    ignoringErrors([] { modHelp::CheckUpdateReminder(); });
-    ignoringErrors([] {
+    bool firstStart = false;
+    ignoringErrors([&] { firstStart = modHelp::CheckUpdateReminder(); });
+    ignoringErrors([&] {
         // Closing the main window leads into the exit sequence.
         frmMain::setUnloadHandler(ExitSequence::MainWindowUnload);
         auto* window = new frmMain;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show(); // it centres itself on its first showing
+        // A first start stores its moment only once the window is on the
+        // screen: the write waits for the disk, and nothing should hold up
+        // the window. A failed write is passed over, as any other step.
+        if (firstStart)
+            new AfterFirstPaint(window, [] { ignoringErrors([] { modHelp::StoreFirstStart(); }); });
     });
     ignoringErrors([] { CoBrand_Randomize(); });
 }

@@ -9,7 +9,9 @@
 //   2. clear what a killed run left of a settings write
 //      (SettingsStore::RemoveLeftovers), then seed the random generator;
 //   3. the update reminder (it may ask its question before any window opens);
-//   4. show the main window;
+//   4. show the main window; on a first start, the reminder's moment is
+//      stored right after the window's first paint, so that no wait for the
+//      disk comes before the window is on the screen;
 //   5. CoBrand_Randomize.
 #pragma once
 

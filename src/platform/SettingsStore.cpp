@@ -132,15 +132,17 @@ void SettingsStore::RemoveLeftovers()
     if (path.isEmpty())
         return;
     const QFileInfo file(path);
+    const QFileInfoList candidates
+        = QDir(file.absolutePath()).entryInfoList({file.fileName() + QStringLiteral(".??????")},
+                                                  QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    if (candidates.isEmpty())
+        return; // the usual start: the pattern below need not be built
     // QSaveFile's unfinished file: the name, a dot and six random letters
     // of either case. A name of lower-case letters only ("backup") is left
     // alone: it may be the user's own, and a leftover stays harmless.
     const QRegularExpression unfinished(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.(?=[a-z]*[A-Z])[A-Za-z]{6}")));
     const QDateTime before = QDateTime::currentDateTime().addSecs(-kLeftoverAgeSeconds);
-    const QFileInfoList candidates
-        = QDir(file.absolutePath()).entryInfoList({file.fileName() + QStringLiteral(".??????")},
-                                                  QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& candidate : candidates) {
         if (unfinished.match(candidate.fileName()).hasMatch() && candidate.lastModified() < before)
             QFile::remove(candidate.absoluteFilePath());

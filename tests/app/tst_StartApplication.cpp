@@ -21,12 +21,30 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // The label a click on the promotion strip reaches.
 QWidget* frontLabel(const frmMain& window)
 {
     return window.fraFullBrand->childAt(window.lblCobrand->geometry().center());
+}
+
+std::optional<QString> storedMoment()
+{
+    return SettingsStore::ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration"));
+}
+
+// Lets the shown main window paint and whatever start-up left for after
+// its first paint run.
+bool letTheWindowPaint(frmMain* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace
@@ -43,6 +61,8 @@ private slots:
     void promotionLabel_data();
     void promotionLabel();
     void sevenLeavesTheOrderAlone();
+    void reminderMomentStoredAfterTheFirstPaint_data();
+    void reminderMomentStoredAfterTheFirstPaint();
     void unusableStoreDoesNotStopStartUp_data();
     void unusableStoreDoesNotStopStartUp();
 };
@@ -181,6 +201,52 @@ void tst_StartApplication::sevenLeavesTheOrderAlone()
     QCOMPARE(frontLabel(*window), window->lblCobrand);
 }
 
+void tst_StartApplication::reminderMomentStoredAfterTheFirstPaint_data()
+{
+    QTest::addColumn<QString>("stored"); // before the start; null: no entry
+    QTest::addColumn<QString>("storedAfter");
+    QTest::newRow("first start") << QString() << "2026-12-12T10:00:00";
+    QTest::newRow("a value that is not a date") << "31/31/31"
+                                                << "2026-12-12T10:00:00";
+    // Nothing due, nothing written, before or after.
+    QTest::newRow("everyday start") << "2026-12-01T09:00:00"
+                                    << "2026-12-01T09:00:00";
+}
+
+// A start that has to store a moment does so only once the main window has
+// painted, so that no wait for the disk holds the window up; a start that
+// has nothing to store leaves the file as it was.
+void tst_StartApplication::reminderMomentStoredAfterTheFirstPaint()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, storedAfter);
+
+    FakePlatform platform;
+    platform.clock = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
+    if (!stored.isNull())
+        QVERIFY(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), stored));
+    const QByteArray before = QFile::exists(platform.settingsPath) ? FileHelpers::readFile(platform.settingsPath)
+                                                                   : QByteArray();
+    const QStringList filesBefore = QFileInfo(platform.settingsPath).dir().entryList(QDir::Files | QDir::Hidden);
+
+    modMain::StartApplication();
+
+    auto* window = Forms::find<frmMain>();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    // Shown, not yet painted: the store is as it was.
+    QCOMPARE(QFile::exists(platform.settingsPath), !stored.isNull());
+    if (!stored.isNull())
+        QCOMPARE(FileHelpers::readFile(platform.settingsPath), before);
+    QCOMPARE(QFileInfo(platform.settingsPath).dir().entryList(QDir::Files | QDir::Hidden), filesBefore);
+
+    QVERIFY(letTheWindowPaint(window));
+    QTRY_COMPARE(storedMoment(), std::optional<QString>(storedAfter));
+    if (stored == storedAfter)
+        QCOMPARE(FileHelpers::readFile(platform.settingsPath), before);
+    QVERIFY(platform.messages.isEmpty());
+}
+
 void tst_StartApplication::unusableStoreDoesNotStopStartUp_data()
 {
     QTest::addColumn<QString>("setup");
@@ -188,6 +254,9 @@ void tst_StartApplication::unusableStoreDoesNotStopStartUp_data()
     QTest::newRow("a value that is not a date") << "not a date";
     QTest::newRow("a malformed file") << "malformed";
     QTest::newRow("no settings path") << "no path";
+    // The store reads as empty, but the first start's moment cannot be
+    // written once the window shows.
+    QTest::newRow("a first start whose write fails") << "write fails";
 }
 
 void tst_StartApplication::unusableStoreDoesNotStopStartUp()
@@ -203,16 +272,26 @@ void tst_StartApplication::unusableStoreDoesNotStopStartUp()
                                             QStringLiteral("31/31/31")));
     } else if (setup == QLatin1String("malformed")) {
         QVERIFY(FileHelpers::writeFile(platform.settingsPath, "[Settings\n\x99\xca=\n"));
-    } else {
+    } else if (setup == QLatin1String("no path")) {
         platform.settingsPath.clear();
     }
+    const QString blocker = folder + QStringLiteral("-blocker");
 
     modMain::StartApplication();
 
-    QVERIFY(platform.messages.isEmpty());
+    if (setup == QLatin1String("write fails")) {
+        QVERIFY(FileHelpers::writeFile(blocker, "not a folder"));
+        platform.settingsPath = blocker + QStringLiteral("/rurudez.ini");
+    }
     auto* window = Forms::find<frmMain>();
     QVERIFY(window);
+    QVERIFY(letTheWindowPaint(window));
+    QVERIFY(platform.messages.isEmpty());
+    QVERIFY(platform.exitStatuses.isEmpty());
     QVERIFY(window->isVisible());
+    QCOMPARE(Forms::find<frmMain>(), window);
+    if (setup == QLatin1String("write fails"))
+        QCOMPARE(FileHelpers::readFile(blocker), QByteArray("not a folder"));
     // A file the program does not understand is not rewritten.
     if (setup == QLatin1String("malformed"))
         QCOMPARE(FileHelpers::readFile(platform.settingsPath), QByteArray("[Settings\n\x99\xca=\n"));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The update reminder against a fake clock and a settings file in a fresh
 // temporary folder, and the file the settings store leaves on disk.
-#include "app/UpdateReminder.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
 #include "platform/SettingsStore.h"
 #include "TestMain.h"
+#include "web/modHelp.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,31 +70,32 @@ void tst_UpdateReminder::reminder_data()
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("downloadOpened");
     QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<bool>("firstStart"); // the moment is left to StoreFirstStart
 
     const QDateTime now(QDate(2026, 12, 12), QTime(10, 0));
     const int no = int(Answer::No);
     const int yes = int(Answer::Yes);
 
-    QTest::newRow("first start") << QString() << now << no << false << false << "2026-12-12T10:00:00";
-    QTest::newRow("14 days before") << "2026-11-28T10:00:00" << now << no << false << false << "2026-11-28T10:00:00";
+    QTest::newRow("first start") << QString() << now << no << false << false << "2026-12-12T10:00:00" << true;
+    QTest::newRow("14 days before") << "2026-11-28T10:00:00" << now << no << false << false << "2026-11-28T10:00:00" << false;
     QTest::newRow("14 days before, earliest to latest hour")
         << "2026-11-28T00:00:00" << QDateTime(QDate(2026, 12, 12), QTime(23, 59, 59)) << no << false << false
-        << "2026-11-28T00:00:00";
-    QTest::newRow("15 days before, No") << "2026-11-27T10:00:00" << now << no << true << false << "2026-12-12T10:00:00";
-    QTest::newRow("15 days before, Yes") << "2026-11-27T10:00:00" << now << yes << true << true << "2026-12-12T10:00:00";
+        << "2026-11-28T00:00:00" << false;
+    QTest::newRow("15 days before, No") << "2026-11-27T10:00:00" << now << no << true << false << "2026-12-12T10:00:00" << false;
+    QTest::newRow("15 days before, Yes") << "2026-11-27T10:00:00" << now << yes << true << true << "2026-12-12T10:00:00" << false;
     // Barely 14 days and two minutes apart, but 15 midnights.
     QTest::newRow("23:59 to 00:01 fifteen days later")
         << "2026-11-27T23:59:00" << QDateTime(QDate(2026, 12, 12), QTime(0, 1)) << no << true << false
-        << "2026-12-12T00:01:00";
-    QTest::newRow("a year before") << "2025-12-12T10:00:00" << now << no << true << false << "2026-12-12T10:00:00";
-    QTest::newRow("14 days in the future") << "2026-12-26T10:00:00" << now << no << false << false << "2026-12-26T10:00:00";
-    QTest::newRow("15 days in the future, No") << "2026-12-27T10:00:00" << now << no << true << false << "2026-12-12T10:00:00";
-    QTest::newRow("15 days in the future, Yes") << "2026-12-27T10:00:00" << now << yes << true << true << "2026-12-12T10:00:00";
+        << "2026-12-12T00:01:00" << false;
+    QTest::newRow("a year before") << "2025-12-12T10:00:00" << now << no << true << false << "2026-12-12T10:00:00" << false;
+    QTest::newRow("14 days in the future") << "2026-12-26T10:00:00" << now << no << false << false << "2026-12-26T10:00:00" << false;
+    QTest::newRow("15 days in the future, No") << "2026-12-27T10:00:00" << now << no << true << false << "2026-12-12T10:00:00" << false;
+    QTest::newRow("15 days in the future, Yes") << "2026-12-27T10:00:00" << now << yes << true << true << "2026-12-12T10:00:00" << false;
     // A value that is not a moment starts the period afresh, like a missing
     // one, instead of silencing the reminder for good.
-    QTest::newRow("not a date") << "next Tuesday" << now << no << false << false << "2026-12-12T10:00:00";
-    QTest::newRow("no such day") << "2026-02-30T10:00:00" << now << no << false << false << "2026-12-12T10:00:00";
-    QTest::newRow("date without time") << "2026-11-01" << now << no << false << false << "2026-12-12T10:00:00";
+    QTest::newRow("not a date") << "next Tuesday" << now << no << false << false << "2026-12-12T10:00:00" << true;
+    QTest::newRow("no such day") << "2026-02-30T10:00:00" << now << no << false << false << "2026-12-12T10:00:00" << true;
+    QTest::newRow("date without time") << "2026-11-01" << now << no << false << false << "2026-12-12T10:00:00" << true;
 }
 
 void tst_UpdateReminder::reminder()
@@ -105,6 +106,7 @@ void tst_UpdateReminder::reminder()
     QFETCH(bool, asked);
     QFETCH(bool, downloadOpened);
     QFETCH(QString, storedAfter);
+    QFETCH(bool, firstStart);
 
     FakePlatform platform;
     platform.clock = now;
@@ -112,7 +114,13 @@ void tst_UpdateReminder::reminder()
     if (!stored.isNull())
         QVERIFY(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), stored));
 
-    modHelp::CheckUpdateReminder();
+    QCOMPARE(modHelp::CheckUpdateReminder(), firstStart);
+    if (firstStart) {
+        // Nothing is written before the main window shows; the caller then
+        // stores the moment.
+        QCOMPARE(storedMoment(), std::optional<QString>(stored.isNull() ? QString() : stored));
+        QVERIFY(modHelp::StoreFirstStart());
+    }
 
     if (asked) {
         QCOMPARE(platform.messages.size(), 1);
@@ -206,7 +214,8 @@ void tst_UpdateReminder::storeThatCannotBeUsed()
         platform.settingsPath.clear();
     }
 
-    modHelp::CheckUpdateReminder();
+    // Not a first start either: there is nothing to store afterwards.
+    QVERIFY(!modHelp::CheckUpdateReminder());
 
     QVERIFY(platform.messages.isEmpty());
     QVERIFY(platform.openedUrls.isEmpty());
@@ -226,7 +235,8 @@ void tst_UpdateReminder::fileHoldsTheEncodedEntry()
     FakePlatform platform;
     platform.clock = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
 
-    modHelp::CheckUpdateReminder();
+    QVERIFY(modHelp::CheckUpdateReminder());
+    QVERIFY(modHelp::StoreFirstStart());
 
     QSettings file(platform.settingsPath, QSettings::IniFormat);
     QCOMPARE(file.status(), QSettings::NoError);
