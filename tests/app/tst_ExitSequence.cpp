@@ -94,8 +94,9 @@ void tst_ExitSequence::closingThenLeaving()
     modMain::StartApplication();
     QPointer<frmMain> window = Forms::find<frmMain>();
     QVERIFY(window);
+    // A first start stores its moment once the window has been painted.
+    QTRY_VERIFY(!FileHelpers::readFile(platform.settingsPath).isEmpty());
     const QByteArray storedBefore = FileHelpers::readFile(platform.settingsPath);
-    QVERIFY(!storedBefore.isEmpty());
 
     // Stage one: the main window goes, the exit window comes, once.
     if (closeWay == QLatin1String("menu"))
