@@ -2,13 +2,13 @@
 // Everything a user does in the three windows, done with the keyboard
 // alone: key events only, no mouse and no calls into the windows.
 #include "FakePlatform.h"
-#include "forms/FormStyle.h"
-#include "forms/frmAbout.h"
-#include "forms/frmMain.h"
-#include "forms/ResultLabel.h"
-#include "forms/frmNagScreen2.h"
-#include "forms/ReadingDialogs.h"
-#include "forms/TabStrip.h"
+#include "controls/FormStyle.h"
+#include "windows/frmAbout.h"
+#include "windows/frmMain.h"
+#include "controls/ResultLabel.h"
+#include "windows/frmNagScreen2.h"
+#include "card/ReadingDialogs.h"
+#include "controls/TabStrip.h"
 #include "web/modHelp.h"
 #include "TestMain.h"
 

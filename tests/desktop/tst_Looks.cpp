@@ -4,9 +4,9 @@
 // no caption in (nearly) the colour of what lies behind it.
 #include "TestMain.h"
 #include "FakePlatform.h"
-#include "forms/FormStyle.h"
-#include "forms/frmMain.h"
-#include "forms/TabStrip.h"
+#include "controls/FormStyle.h"
+#include "windows/frmMain.h"
+#include "controls/TabStrip.h"
 #include "WidgetHelpers.h"
 
 #include <QAbstractButton>

@@ -6,12 +6,12 @@
 // the icon is drawn from an image made for the density, not blown up.
 #include "engine/modPetNumerology.h"
 #include "FakePlatform.h"
-#include "forms/FormControls.h"
-#include "forms/FormStyle.h"
-#include "forms/frmAbout.h"
-#include "forms/frmMain.h"
-#include "forms/frmNagScreen2.h"
-#include "forms/TabStrip.h"
+#include "controls/FormControls.h"
+#include "controls/FormStyle.h"
+#include "windows/frmAbout.h"
+#include "windows/frmMain.h"
+#include "windows/frmNagScreen2.h"
+#include "controls/TabStrip.h"
 #include "WidgetHelpers.h"
 #include "TestMain.h"
 

@@ -2,9 +2,9 @@
 // The exit promotion window and the refer-a-friend request it sends.
 #include "FakePlatform.h"
 #include "app/ExitSequence.h"
-#include "forms/frmMain.h"
-#include "forms/frmNagScreen2.h"
-#include "forms/LinkLabel.h"
+#include "windows/frmMain.h"
+#include "windows/frmNagScreen2.h"
+#include "controls/LinkLabel.h"
 #include "platform/Forms.h"
 #include "reading/TrimBlanks.h"
 #include "web/modHelp.h"

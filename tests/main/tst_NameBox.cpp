@@ -3,7 +3,7 @@
 // longer is refused whole, with a message, however it comes in.
 #include "TestMain.h"
 #include "FakePlatform.h"
-#include "forms/NameBox.h"
+#include "controls/NameBox.h"
 
 #include <QApplication>
 #include <QClipboard>

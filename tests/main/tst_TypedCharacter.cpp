@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Which character a key press types, as the name boxes' key filter sees it:
 // key, modifiers and the text the window system attaches, to a code.
-#include "forms/TypedCharacter.h"
+#include "controls/TypedCharacter.h"
 #include "TestMain.h"
 
 #include <QKeyEvent>

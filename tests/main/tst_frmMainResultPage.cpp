@@ -5,11 +5,11 @@
 // gave it.
 #include "engine/modPetNumerology.h"
 #include "FakePlatform.h"
-#include "forms/FormStyle.h"
-#include "forms/frmMain.h"
-#include "forms/ResultLabel.h"
-#include "forms/LinkLabel.h"
-#include "forms/TabStrip.h"
+#include "controls/FormStyle.h"
+#include "windows/frmMain.h"
+#include "controls/ResultLabel.h"
+#include "controls/LinkLabel.h"
+#include "controls/TabStrip.h"
 #include "TestMain.h"
 
 #include <QAction>

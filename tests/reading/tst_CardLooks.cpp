@@ -8,9 +8,9 @@
 // out and as poppler's pdftotext reads the file.
 #include "TestMain.h"
 #include "engine/modPetNumerology.h"
-#include "forms/FormStyle.h"
-#include "forms/ReadingCard.h"
-#include "forms/ReadingFile.h"
+#include "controls/FormStyle.h"
+#include "card/ReadingCard.h"
+#include "card/ReadingFile.h"
 #include "reading/ReadingReport.h"
 
 #include <QBuffer>

@@ -5,9 +5,9 @@
 // settings file.
 #include "TestMain.h"
 #include "FakePlatform.h"
-#include "forms/FormStyle.h"
-#include "forms/frmMain.h"
-#include "forms/ResultLabel.h"
+#include "controls/FormStyle.h"
+#include "windows/frmMain.h"
+#include "controls/ResultLabel.h"
 
 #include <QAction>
 #include <QApplication>

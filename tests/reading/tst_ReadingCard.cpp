@@ -5,8 +5,8 @@
 // reading and for names far too long for a line.
 #include "TestMain.h"
 #include "engine/modPetNumerology.h"
-#include "forms/FormStyle.h"
-#include "forms/ReadingCard.h"
+#include "controls/FormStyle.h"
+#include "card/ReadingCard.h"
 #include "reading/ReadingReport.h"
 
 #include <QBuffer>

@@ -9,10 +9,10 @@
 #include "TestMain.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
-#include "forms/FormStyle.h"
-#include "forms/ReadingDialogs.h"
+#include "controls/FormStyle.h"
+#include "card/ReadingDialogs.h"
 #include "reading/ReadingReport.h"
-#include "forms/frmMain.h"
+#include "windows/frmMain.h"
 
 #include <QAction>
 #include <QApplication>

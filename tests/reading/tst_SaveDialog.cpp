@@ -5,7 +5,7 @@
 // the format) and whether it asked before replacing a file must agree: no
 // file is replaced without a question about that very file.
 #include "TestMain.h"
-#include "forms/ReadingDialogs.h"
+#include "card/ReadingDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

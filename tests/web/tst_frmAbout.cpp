@@ -2,10 +2,10 @@
 // The About window: its content and look, the keys that close it, fresh
 // windows at each opening and the two links. Links go through the real
 // launch path into a UrlRecorder.
-#include "forms/FormStyle.h"
-#include "forms/frmAbout.h"
-#include "forms/LinkLabel.h"
-#include "forms/Twips.h"
+#include "controls/FormStyle.h"
+#include "windows/frmAbout.h"
+#include "controls/LinkLabel.h"
+#include "controls/Twips.h"
 #include "UrlRecorder.h"
 #include "WidgetHelpers.h"
 #include "TestMain.h"

@@ -3,10 +3,10 @@
 // (menu commands triggered, labels clicked through the window so that the
 // label in front receives the click) and caught by a UrlRecorder at the end
 // of the real launch path.
-#include "forms/FormStyle.h"
-#include "forms/frmAbout.h"
-#include "forms/frmMain.h"
-#include "forms/LinkLabel.h"
+#include "controls/FormStyle.h"
+#include "windows/frmAbout.h"
+#include "windows/frmMain.h"
+#include "controls/LinkLabel.h"
 #include "UrlRecorder.h"
 #include "WidgetHelpers.h"
 #include "TestMain.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "forms/ReadingCard.h"
+#include "card/ReadingCard.h"
 
 #include "engine/modPetNumerology.h"
-#include "forms/FormStyle.h"
-#include "forms/ProgramIcon.h"
+#include "controls/FormStyle.h"
+#include "controls/ProgramIcon.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>

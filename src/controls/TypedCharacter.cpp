@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/TypedCharacter.h"
+#include "controls/TypedCharacter.h"
 
 #include <QKeyEvent>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/TabStrip.h"
+#include "controls/TabStrip.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "forms/FormControls.h"
+#include "controls/FormControls.h"
 
-#include "forms/FormButton.h"
-#include "forms/FormStyle.h"
-#include "forms/LinkLabel.h"
+#include "controls/FormButton.h"
+#include "controls/FormStyle.h"
+#include "controls/LinkLabel.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/FormButton.h"
+#include "controls/FormButton.h"
 
 #include <QKeyEvent>
 #include <QPainter>

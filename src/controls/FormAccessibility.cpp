@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "forms/FormAccessibility.h"
+#include "controls/FormAccessibility.h"
 
-#include "forms/FormControls.h"
-#include "forms/LinkLabel.h"
-#include "forms/ResultLabel.h"
-#include "forms/SharedPlace.h"
-#include "forms/TabStrip.h"
+#include "controls/FormControls.h"
+#include "controls/LinkLabel.h"
+#include "controls/ResultLabel.h"
+#include "controls/SharedPlace.h"
+#include "controls/TabStrip.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/ResultLabel.h"
+#include "controls/ResultLabel.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

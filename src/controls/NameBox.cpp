@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/NameBox.h"
+#include "controls/NameBox.h"
 
 #include "platform/Platform.h"
 

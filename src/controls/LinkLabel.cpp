@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/LinkLabel.h"
+#include "controls/LinkLabel.h"
 
 #include <QMouseEvent>
 

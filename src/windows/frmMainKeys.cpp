@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // frmMain: the keys of the desktop conventions and the commands they reach.
-#include "forms/frmMain.h"
+#include "windows/frmMain.h"
 
-#include "forms/TabStrip.h"
+#include "controls/TabStrip.h"
 
 #include <QAction>
 #include <QApplication>

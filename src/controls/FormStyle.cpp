@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/FormStyle.h"
+#include "controls/FormStyle.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,7 +9,7 @@
 // the caller's.
 #pragma once
 
-#include "forms/ReadingFile.h"
+#include "card/ReadingFile.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/ReadingDialogs.h"
+#include "card/ReadingDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

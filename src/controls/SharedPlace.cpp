@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/SharedPlace.h"
+#include "controls/SharedPlace.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "forms/ReadingFile.h"
+#include "card/ReadingFile.h"
 
-#include "forms/ReadingCard.h"
+#include "card/ReadingCard.h"
 
 #include <QBuffer>
 #include <QImageWriter>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "forms/ProgramIcon.h"
+#include "controls/ProgramIcon.h"
 
 #include <QApplication>
 #include <QIconEngine>
