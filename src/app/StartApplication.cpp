@@ -13,7 +13,6 @@
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "platform/UnloadAllForms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -72,7 +71,7 @@ void StartApplication()
             Platform::current().showMessage(nullptr, QStringLiteral("Application is already running"),
                                             Platform::MessageIcon::Information, Platform::MessageButtons::Ok);
         });
-        modHelp::UnloadAllForms();
+        Forms::UnloadAllForms();
         return;
     }
 

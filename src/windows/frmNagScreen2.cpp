@@ -13,7 +13,6 @@
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "reading/TrimBlanks.h"
-#include "platform/UnloadAllForms.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
 
@@ -304,7 +303,7 @@ void frmNagScreen2::cmdSubmit_Click()
 
 void frmNagScreen2::cmdClose_Click()
 {
-    modHelp::UnloadAllForms();
+    Forms::UnloadAllForms();
 }
 
 void frmNagScreen2::showEvent(QShowEvent* event)
@@ -324,7 +323,7 @@ void frmNagScreen2::showEvent(QShowEvent* event)
 void frmNagScreen2::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    modHelp::UnloadAllForms();
+    Forms::UnloadAllForms();
 }
 
 QString frmNagScreen2::placeholderOf(QWidget* box) const
