@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/NameBox.h"
 
+#include "controls/TypedCharacter.h"
 #include "platform/Platform.h"
 
 #include <QClipboard>
@@ -10,6 +11,7 @@
 #include <QKeySequence>
 #include <QValidator>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -41,6 +43,78 @@ NameBox::NameBox(QWidget* parent)
 QString NameBox::TooLongMessage()
 {
     return QStringLiteral("A name can be at most 32,767 characters long.");
+}
+
+void NameBox::refuseOtherCharacters(const QString& message)
+{
+    m_characterRefusal = message;
+    // Every character must come as a key press, through the key rule; an
+    // input method would hand over composed text past it.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+bool NameBox::event(QEvent* event)
+{
+    if (m_characterRefusal.isEmpty())
+        return QLineEdit::event(event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (refusesKey(static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::InputMethodQuery: {
+        // No input method: the platform's input context asks this alone
+        // before it hands the box any composed text.
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        if (query->queries() == Qt::ImEnabled) {
+            query->setValue(Qt::ImEnabled, false);
+            query->accept();
+            return true;
+        }
+        break;
+    }
+    case QEvent::InputMethod:
+        // Should an input method hand over text all the same, it passes the
+        // same rule as typed keys: letters only.
+        if (refusesInputMethod(static_cast<QInputMethodEvent*>(event)))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
+bool NameBox::refusesKey(QKeyEvent* event)
+{
+    const int code = TypedCharacter::Of(*event);
+    if (code == TypedCharacter::kTypesNothing)
+        return false;
+    if (code == TypedCharacter::kSwallowedKey)
+        return true;
+    if (TypedCharacter::IsNameCharacter(code))
+        return false;
+    refuseCharacter();
+    return true;
+}
+
+bool NameBox::refusesInputMethod(QInputMethodEvent* event)
+{
+    const QString committed = event->commitString();
+    const bool lettersOnly = std::all_of(committed.cbegin(), committed.cend(), [](QChar c) {
+        return c.unicode() < 128 && TypedCharacter::IsNameCharacter(c.unicode());
+    });
+    if (lettersOnly)
+        return false;
+    refuseCharacter();
+    return true;
+}
+
+void NameBox::refuseCharacter()
+{
+    Platform::current().showMessage(window(), m_characterRefusal, Platform::MessageIcon::Critical,
+                                    Platform::MessageButtons::Ok);
+    setFocus();
 }
 
 bool NameBox::wouldOverflow(qsizetype added) const

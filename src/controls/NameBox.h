@@ -9,7 +9,11 @@
 // from the keyboard is measured before the box takes it, so that refusing
 // megabytes costs no more than fetching them from the clipboard.
 //
-// Which characters a name may hold is the window's key filter's business.
+// A box given a refusal message also holds its name to the characters a
+// name may have (TypedCharacter): a key that would type anything else, or
+// text an input method commits with anything else in it, is refused with
+// that message, and the box answers that it takes no input method, so that
+// every character comes as a key press. An Alt combination types nothing.
 #pragma once
 
 #include <QLineEdit>
@@ -25,7 +29,11 @@ public:
     // What the box says when text would make it too long.
     static QString TooLongMessage();
 
+    // Refuses characters that a name may not hold, saying `message`.
+    void refuseOtherCharacters(const QString& message);
+
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
@@ -34,4 +42,11 @@ private:
     // the name longer than kLongestName.
     bool wouldOverflow(qsizetype added) const;
     void refuse();
+    // The character rules; each returns true when the box must not see
+    // the event.
+    bool refusesKey(QKeyEvent* event);
+    bool refusesInputMethod(QInputMethodEvent* event);
+    void refuseCharacter();
+
+    QString m_characterRefusal;
 };

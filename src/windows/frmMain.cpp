@@ -53,9 +53,6 @@ using namespace FormControls;
 
 namespace {
 
-const QString kFirstNameRefused = QStringLiteral("First Name Can Accept Text Only");
-const QString kLastNameRefused = QStringLiteral("Last Name Can Accept Text Only");
-
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -117,33 +114,6 @@ void frmMain::Form_Load()
     // The first control in the tab order takes the focus when the window
     // opens.
     txtNameFirst->setFocus();
-}
-
-bool frmMain::NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent* event)
-{
-    const int code = TypedCharacter::Of(*event);
-    if (code == TypedCharacter::kTypesNothing)
-        return false;
-    if (code == TypedCharacter::kSwallowedKey)
-        return true;
-    if (TypedCharacter::IsNameCharacter(code))
-        return false;
-    Platform::current().showMessage(this, refusal, Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
-    box->setFocus();
-    return true;
-}
-
-bool frmMain::NameBox_InputMethod(QLineEdit* box, const QString& refusal, QInputMethodEvent* event)
-{
-    const QString committed = event->commitString();
-    const bool lettersOnly = std::all_of(committed.cbegin(), committed.cend(), [](QChar c) {
-        return c.unicode() < 128 && TypedCharacter::IsNameCharacter(c.unicode());
-    });
-    if (lettersOnly)
-        return false;
-    Platform::current().showMessage(this, refusal, Platform::MessageIcon::Critical, Platform::MessageButtons::Ok);
-    box->setFocus();
-    return true;
 }
 
 bool frmMain::ValidateNames()
@@ -389,28 +359,7 @@ void frmMain::showEvent(QShowEvent* event)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto* keyEvent = static_cast<QKeyEvent*>(event);
-        if (watched == txtNameFirst)
-            return NameBox_KeyPress(txtNameFirst, kFirstNameRefused, keyEvent);
-        if (watched == txtNameLast)
-            return NameBox_KeyPress(txtNameLast, kLastNameRefused, keyEvent);
-    } else if (event->type() == QEvent::InputMethodQuery && (watched == txtNameFirst || watched == txtNameLast)) {
-        // No input method for the name boxes: the platform's input context
-        // asks this alone before it hands a box any composed text.
-        auto* query = static_cast<QInputMethodQueryEvent*>(event);
-        if (query->queries() == Qt::ImEnabled) {
-            query->setValue(Qt::ImEnabled, false);
-            query->accept();
-            return true;
-        }
-    } else if (event->type() == QEvent::InputMethod && (watched == txtNameFirst || watched == txtNameLast)) {
-        // Should an input method hand over text all the same, it passes the
-        // same filter as typed keys: letters only.
-        auto* input = static_cast<QInputMethodEvent*>(event);
-        return NameBox_InputMethod(static_cast<QLineEdit*>(watched),
-                                   watched == txtNameFirst ? kFirstNameRefused : kLastNameRefused, input);
-    } else if (event->type() == QEvent::ContextMenu && watched == fraResult) {
+    if (event->type() == QEvent::ContextMenu && watched == fraResult) {
         fraResult_ContextMenu(static_cast<QContextMenuEvent*>(event));
         return true;
     } else if (event->type() == QEvent::Shortcut && (watched == menuBar() || watched == cmdBack)) {

@@ -23,8 +23,6 @@ class QAction;
 class QContextMenuEvent;
 class QFrame;
 class QGroupBox;
-class QInputMethodEvent;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -133,13 +131,6 @@ private:
     // The reading of the names in modPetNumerology's reading state.
     ReadingReport LatestReading() const;
 
-    // The key filter of both name boxes. Returns true when the box must not
-    // see the key: a refused character (after its message) or an Alt
-    // combination, which types nothing.
-    bool NameBox_KeyPress(QLineEdit* box, const QString& refusal, QKeyEvent* event);
-    // The same filter for text that an input method commits: letters pass,
-    // anything else is refused as a typed character would be.
-    bool NameBox_InputMethod(QLineEdit* box, const QString& refusal, QInputMethodEvent* event);
     // Fills the three result labels of one name (block 0: first name,
     // block 1: surname) from the working of its name: the number, its
     // reading, and on the number label how the name gave it.

@@ -61,9 +61,10 @@ ResultLabel* newResultLabel(QWidget* parent, int index, const QString& caption, 
     return label;
 }
 
-QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometry)
+NameBox* newNameBox(QWidget* parent, const QString& name, const QString& refusal, const QRect& geometry)
 {
     auto* box = new NameBox(parent);
+    box->refuseOtherCharacters(refusal);
     box->setObjectName(name);
     box->setGeometry(geometry);
     box->setFont(FormStyle::verdana(8.25));
@@ -71,9 +72,6 @@ QLineEdit* newNameBox(QWidget* parent, const QString& name, const QRect& geometr
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     box->setPalette(palette);
-    // Every character must come as a key press, through the key filter; an
-    // input method would hand over composed text past it.
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
     return box;
 }
 
@@ -173,9 +171,11 @@ void frmMain::createControls()
     FormStyle::setTextColor(fraName, cyan());
     FormStyle::setFill(fraName, FormStyle::windowBlue());
 
-    txtNameLast = newNameBox(fraName, QStringLiteral("txtNameLast"), rect(90, 1320, 4000, 345));
+    txtNameLast = newNameBox(fraName, QStringLiteral("txtNameLast"), QStringLiteral("Last Name Can Accept Text Only"),
+                             rect(90, 1320, 4000, 345));
     txtNameLast->setAccessibleName(QStringLiteral("Pet's surname"));
-    txtNameFirst = newNameBox(fraName, QStringLiteral("txtNameFirst"), rect(90, 550, 4000, 345));
+    txtNameFirst = newNameBox(fraName, QStringLiteral("txtNameFirst"), QStringLiteral("First Name Can Accept Text Only"),
+                              rect(90, 550, 4000, 345));
     txtNameFirst->setAccessibleName(QStringLiteral("Pet's first name"));
     lblLabel[5] = newLabel(fraName, arrayName("lblLabel", 5), QStringLiteral("Enter Your Pet's Surname (Your Family Name)"),
                            rect(90, 1005, 3975, 195), cyan(), verdana(8.25), Fill::Transparent, Sizing::AutoSize);
@@ -261,8 +261,6 @@ void frmMain::createControls()
     connect(lblCobrand, &LinkLabel::clicked, this, &modHelp::OpenCoBrandPage);
     connect(lblFullBrand, &LinkLabel::clicked, this, &modHelp::OpenFullBrandPage);
 
-    txtNameFirst->installEventFilter(this);
-    txtNameLast->installEventFilter(this);
     cmdProceed->installEventFilter(this);
     cmdBack->installEventFilter(this);
 }
