@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/frmMain.h"
 
+#include "windows/CoveredPage.h"
+
 #include "engine/modPetNumerology.h"
 #include "controls/FormAccessibility.h"
 #include "controls/FormControls.h"
@@ -58,18 +60,10 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// The page in front: of fraMain and fraResult, the one raised last.
-QWidget* frontPage(const frmMain& form)
+// The input page and the result page share one place.
+CoveredPage pages(const frmMain& form)
 {
-    const QObjectList& stacking = form.fraMain->parentWidget()->children();
-    return stacking.indexOf(form.fraMain) > stacking.indexOf(form.fraResult) ? form.fraMain : form.fraResult;
-}
-
-// True for a control on the page that the other page covers.
-bool onPageBehind(const frmMain& form, const QWidget* control)
-{
-    QWidget* behind = frontPage(form) == form.fraMain ? form.fraResult : form.fraMain;
-    return behind->isAncestorOf(control);
+    return CoveredPage(form.fraMain, form.fraResult);
 }
 
 } // namespace
@@ -369,14 +363,13 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         // is the Donate command.
         auto* shortcut = static_cast<QShortcutEvent*>(event);
         if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_D)) {
-            if (frontPage(*this) == fraResult)
+            if (pages(*this).front() == fraResult)
                 cmdBack->animateClick();
             else
                 mnuDonate->trigger();
             return true;
         }
-    } else if (event->type() == QEvent::Shortcut && watched == cmdProceed && onPageBehind(*this, cmdProceed)) {
-        // A covered button cannot be pressed, by its access key neither.
+    } else if (watched == cmdProceed && pages(*this).swallowsShortcut(watched, event)) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -386,17 +379,5 @@ bool frmMain::focusNextPrevChild(bool next)
 {
     // Tab and Shift+Tab pass over the controls of the page behind: the
     // focus never rests on a control nobody can see.
-    QWidget* current = focusWidget();
-    QWidget* candidate = current;
-    while (candidate) {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (!candidate || candidate == current)
-            break;
-        if (candidate->window() == this && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled()
-            && candidate->isVisibleTo(this) && !candidate->focusProxy() && !onPageBehind(*this, candidate)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    }
-    return QMainWindow::focusNextPrevChild(next);
+    return pages(*this).focusNextPrevChild(this, next) || QMainWindow::focusNextPrevChild(next);
 }
