@@ -4,9 +4,9 @@
 // prints the engine's own time for the same names and how far the peak
 // memory of the reading rises above what the process held before.
 #include "engine/modPetNumerology.h"
-#include "forms/FormStyle.h"
-#include "forms/frmMain.h"
-#include "forms/ResultLabel.h"
+#include "controls/FormStyle.h"
+#include "windows/frmMain.h"
+#include "controls/ResultLabel.h"
 
 #include <QElapsedTimer>
 #include <QFile>

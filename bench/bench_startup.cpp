@@ -4,7 +4,7 @@
 // an application-wide filter that ends the process as soon as that first
 // paint has been delivered. bench_bare_window is its floor.
 #include "app/StartApplication.h"
-#include "forms/frmMain.h"
+#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/ExitSequence.h"
 
-#include "forms/frmMain.h"
-#include "forms/frmNagScreen2.h"
-#include "forms/Placement.h"
+#include "windows/frmMain.h"
+#include "windows/frmNagScreen2.h"
+#include "controls/Placement.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 

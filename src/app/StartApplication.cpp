@@ -4,15 +4,14 @@
 #include "app/EndOnSignal.h"
 #include "app/ExitSequence.h"
 #include "app/SingleInstance.h"
-#include "forms/FormStyle.h"
-#include "forms/frmMain.h"
-#include "forms/LinkLabel.h"
-#include "forms/ProgramIcon.h"
+#include "controls/FormStyle.h"
+#include "windows/frmMain.h"
+#include "controls/LinkLabel.h"
+#include "controls/ProgramIcon.h"
 #include "reading/AppInfo.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "platform/UnloadAllForms.h"
 #include "web/modHelp.h"
 
 #include <QApplication>
@@ -108,7 +107,7 @@ void StartApplication()
             Platform::current().showMessage(nullptr, QStringLiteral("Application is already running"),
                                             Platform::MessageIcon::Information, Platform::MessageButtons::Ok);
         });
-        modHelp::UnloadAllForms();
+        Forms::UnloadAllForms();
         return;
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Forms.h"
 
+#include "platform/Platform.h"
+
 #include <QPointer>
 
 namespace {
@@ -28,6 +30,18 @@ QList<QWidget*> loaded()
             forms.append(entry.data());
     }
     return forms;
+}
+
+void UnloadAllForms()
+{
+    for (QWidget* form : loaded()) {
+        try {
+            form->close();
+        } catch (...) {
+            // A window that cannot be unloaded does not keep the program alive.
+        }
+    }
+    Platform::current().endProcess(0);
 }
 
 } // namespace Forms

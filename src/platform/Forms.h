@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Forms: the program's loaded windows, in the order they were loaded.
+// Forms: the program's loaded windows, in the order they were loaded, and
+// the end of the program.
 //
 // A window joins when it is created (loaded) and leaves when it is
-// destroyed. UnloadAllForms walks this list. It does not create, show or
-// close anything itself.
+// destroyed. Only UnloadAllForms closes anything; the register itself does
+// not create, show or close a window.
 #pragma once
 
 #include <QList>
@@ -27,5 +28,12 @@ Form* find()
     }
     return nullptr;
 }
+
+// The end of the program. Closes every loaded window in load order (each
+// window's own close handler runs; a window that fails to close is passed
+// over) and then ends the process at once with status 0, so that no further
+// handler of the program runs. A close handler may call UnloadAllForms
+// again; the innermost call ends the process.
+void UnloadAllForms();
 
 } // namespace Forms

@@ -38,8 +38,8 @@
 //       launcher and prints "handed over" or "not handed over".
 #include "app/SingleInstance.h"
 #include "app/StartApplication.h"
-#include "forms/frmMain.h"
-#include "forms/frmNagScreen2.h"
+#include "windows/frmMain.h"
+#include "windows/frmNagScreen2.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"

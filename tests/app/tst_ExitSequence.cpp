@@ -5,10 +5,9 @@
 #include "app/StartApplication.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
-#include "forms/frmMain.h"
-#include "forms/frmNagScreen2.h"
+#include "windows/frmMain.h"
+#include "windows/frmNagScreen2.h"
 #include "platform/Forms.h"
-#include "platform/UnloadAllForms.h"
 #include "WidgetHelpers.h"
 #include "TestMain.h"
 
@@ -149,7 +148,7 @@ void tst_ExitSequence::unloadAllFormsWithNoWindow()
     FakePlatform platform;
     QVERIFY(Forms::loaded().isEmpty());
 
-    modHelp::UnloadAllForms();
+    Forms::UnloadAllForms();
 
     QCOMPARE(platform.exitStatuses, QList<int>{0});
     QCOMPARE(WidgetHelpers::windowsOf("frmNagScreen2"), 0);
@@ -169,7 +168,7 @@ void tst_ExitSequence::unloadAllFormsClosesInLoadingOrder()
         window->show();
     }
 
-    modHelp::UnloadAllForms();
+    Forms::UnloadAllForms();
 
     QCOMPARE(closed, QStringList({"first", "second", "third"}));
     QCOMPARE(platform.exitStatuses, QList<int>{0});

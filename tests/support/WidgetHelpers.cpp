@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "WidgetHelpers.h"
 
-#include "forms/frmAbout.h"
-#include "forms/frmMain.h"
-#include "forms/frmNagScreen2.h"
-#include "forms/LinkLabel.h"
+#include "windows/frmAbout.h"
+#include "windows/frmMain.h"
+#include "windows/frmNagScreen2.h"
+#include "controls/LinkLabel.h"
 
 #include <QApplication>
 #include <QPixmap>

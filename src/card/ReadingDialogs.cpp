@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "card/ReadingDialogs.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include <utility>
+
+namespace ReadingDialogs {
+
+namespace {
+
+SaveChooser& saveChooser()
+{
+    static SaveChooser chooser;
+    return chooser;
+}
+
+PrintChooser& printChooser()
+{
+    static PrintChooser chooser;
+    return chooser;
+}
+
+// The ending that decides the format: ".png" or ".pdf" in any case.
+std::optional<ReadingFile::Format> formatOfEnding(const QString& path)
+{
+    for (auto format : {ReadingFile::Format::Png, ReadingFile::Format::Pdf}) {
+        if (path.endsWith(QLatin1Char('.') + ReadingFile::Suffix(format), Qt::CaseInsensitive))
+            return format;
+    }
+    return std::nullopt;
+}
+
+// The save dialog, which gives a name without a known ending the ending of
+// the chosen filter before it checks whether the name is taken, so that it
+// asks before replacing the file that will in fact be written.
+class SaveDialog : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& path)
+        : QFileDialog(parent, QStringLiteral("Save Reading As"), path, filters().join(QStringLiteral(";;")))
+    {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        // The same dialog on every desktop: one whose checks are this
+        // program's own.
+        setOption(QFileDialog::DontUseNativeDialog);
+        selectNameFilter(filters().constFirst());
+    }
+
+    static QStringList filters()
+    {
+        return {QStringLiteral("PNG image (*.png)"), QStringLiteral("PDF document (*.pdf)")};
+    }
+
+    ReadingFile::Format filterFormat() const
+    {
+        return selectedNameFilter() == filters().at(1) ? ReadingFile::Format::Pdf : ReadingFile::Format::Png;
+    }
+
+    void accept() override
+    {
+        auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString typed = nameEdit ? nameEdit->text() : QString();
+        const QString path = selectedFiles().value(0);
+        if (!typed.isEmpty() && !typed.contains(QLatin1Char('"')) && !QFileInfo(path).isDir()
+            && !formatOfEnding(path)) {
+            nameEdit->setText(typed + QLatin1Char('.') + ReadingFile::Suffix(filterFormat()));
+        }
+        QFileDialog::accept();
+    }
+};
+
+std::optional<SaveTarget> fileDialog(QWidget* parent, const QString& suggestedName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    SaveDialog dialog(parent, QDir(folder).filePath(suggestedName + QStringLiteral(".png")));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    // The typed ending decides; the dialog has given every other name the
+    // filter's.
+    return SaveTarget{path, formatOfEnding(path).value_or(dialog.filterFormat())};
+}
+
+bool printDialog(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Reading"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent, const QString& suggestedName)
+{
+    if (const SaveChooser& chooser = saveChooser())
+        return chooser(parent, suggestedName);
+    return fileDialog(parent, suggestedName);
+}
+
+bool ChoosePrinter(QPrinter& printer, QWidget* parent)
+{
+    if (const PrintChooser& chooser = printChooser())
+        return chooser(printer, parent);
+    return printDialog(printer, parent);
+}
+
+SaveChooser SetSaveChooser(SaveChooser chooser)
+{
+    return std::exchange(saveChooser(), std::move(chooser));
+}
+
+PrintChooser SetPrintChooser(PrintChooser chooser)
+{
+    return std::exchange(printChooser(), std::move(chooser));
+}
+
+} // namespace ReadingDialogs

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+#include "card/ReadingFile.h"
+
+#include "card/ReadingCard.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QLocale>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <functional>
+
+namespace {
+
+constexpr int kPdfResolution = 300;
+
+bool writePng(const ReadingReport& report, QIODevice& file, QString* error)
+{
+    QImageWriter writer(&file, "png");
+    if (writer.write(ReadingCard(report).ToImage()))
+        return true;
+    *error = writer.errorString();
+    return false;
+}
+
+bool writePdf(const ReadingReport& report, QIODevice& file, const QPageLayout& layout, int resolution,
+              QString* error)
+{
+    QPdfWriter writer(&file);
+    writer.setResolution(resolution);
+    writer.setCreator(QStringLiteral("Rurudez"));
+    writer.setTitle(report.Title());
+    writer.setPageLayout(layout);
+    if (ReadingCard(report, ReadingCard::Look::Paper).PaintPage(writer))
+        return true;
+    *error = QStringLiteral("The document could not be drawn.");
+    return false;
+}
+
+// Writes all of `data` to `file`, a piece at a time. A write that stops
+// short is followed by another for the rest, so that a failure is told by
+// the system's reason, not merely by a short count.
+bool writeAll(QSaveFile& file, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = file.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// Makes the file's content with `write`, then writes it to `path`, all or
+// nothing.
+bool saveAtomically(const QString& path, const std::function<bool(QIODevice&, QString*)>& write, QString* error)
+{
+    QString reason;
+    QBuffer content;
+    content.open(QIODevice::WriteOnly);
+    bool written = write(content, &reason);
+    if (written) {
+        QSaveFile file(path);
+        written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        if (written) {
+            written = writeAll(file, content.data());
+            if (!written) {
+                reason = file.errorString();
+                file.cancelWriting();
+            } else {
+                written = file.commit();
+            }
+        }
+        if (!written && reason.isEmpty())
+            reason = file.errorString();
+    }
+    if (!written && error)
+        *error = reason;
+    return written;
+}
+
+} // namespace
+
+QString ReadingFile::Suffix(Format format)
+{
+    return format == Format::Png ? QStringLiteral("png") : QStringLiteral("pdf");
+}
+
+QPageSize ReadingFile::DefaultPageSize()
+{
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                               : QPageSize(QPageSize::A4);
+}
+
+QPageLayout ReadingFile::DefaultPageLayout()
+{
+    return QPageLayout(DefaultPageSize(), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
+QString ReadingFile::SuggestedName(const ReadingReport& report)
+{
+    QString name;
+    for (QChar c : report.Title()) {
+        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
+            name.append(c);
+    }
+    name = name.simplified();
+    return name.isEmpty() ? QStringLiteral("Pet numerology reading") : name;
+}
+
+bool ReadingFile::Save(const ReadingReport& report, const QString& path, Format format, QString* error)
+{
+    return saveAtomically(
+        path,
+        [&](QIODevice& file, QString* reason) {
+            return format == Format::Png ? writePng(report, file, reason)
+                                         : writePdf(report, file, DefaultPageLayout(), kPdfResolution, reason);
+        },
+        error);
+}
+
+bool ReadingFile::Print(const ReadingReport& report, QPrinter& printer, QString* error)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QPageLayout layout = printer.pageLayout();
+        const int resolution = printer.resolution();
+        return saveAtomically(
+            printer.outputFileName(),
+            [&](QIODevice& file, QString* reason) { return writePdf(report, file, layout, resolution, reason); },
+            error);
+    }
+    if (ReadingCard(report, ReadingCard::Look::Paper).PaintPage(printer))
+        return true;
+    if (error)
+        error->clear();
+    return false;
+}
+
+QMimeData* ReadingFile::ToMimeData(const ReadingReport& report)
+{
+    auto* data = new QMimeData;
+    data->setText(report.Text());
+    data->setImageData(ReadingCard(report).ToImage());
+    return data;
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#include "windows/CoveredPage.h"
+
+#include <QEvent>
+#include <QWidget>
+
+CoveredPage::CoveredPage(QWidget* first, QWidget* second)
+    : m_first(first)
+    , m_second(second)
+{
+}
+
+QWidget* CoveredPage::front() const
+{
+    const QObjectList& stacking = m_first->parentWidget()->children();
+    return stacking.indexOf(m_first) > stacking.indexOf(m_second) ? m_first : m_second;
+}
+
+bool CoveredPage::isBehind(const QWidget* control) const
+{
+    QWidget* behind = front() == m_first ? m_second : m_first;
+    return behind->isAncestorOf(control);
+}
+
+bool CoveredPage::focusNextPrevChild(QWidget* window, bool next) const
+{
+    QWidget* current = window->focusWidget();
+    QWidget* candidate = current;
+    while (candidate) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (!candidate || candidate == current)
+            break;
+        if (candidate->window() == window && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled()
+            && candidate->isVisibleTo(window) && !candidate->focusProxy() && !isBehind(candidate)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CoveredPage::swallowsShortcut(QObject* watched, const QEvent* event) const
+{
+    if (event->type() != QEvent::Shortcut || !watched->isWidgetType())
+        return false;
+    return isBehind(static_cast<const QWidget*>(watched));
+}

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// CoveredPage: two pages that share one place, of which the one raised last
+// is in front and covers the other. Nobody can see a control on the page
+// behind, so the keyboard cannot reach it either: Tab and Shift+Tab pass
+// over it and its access key does nothing.
+#pragma once
+
+class QEvent;
+class QObject;
+class QWidget;
+
+class CoveredPage {
+public:
+    // Two sibling pages of the same parent.
+    CoveredPage(QWidget* first, QWidget* second);
+
+    // The page in front: the one raised last.
+    QWidget* front() const;
+
+    // True for a control on the page that the other page covers.
+    bool isBehind(const QWidget* control) const;
+
+    // Moves the focus within `window` to the next (or previous) control that
+    // Tab would reach and that is not behind; false when there is none.
+    bool focusNextPrevChild(QWidget* window, bool next) const;
+
+    // True for an access key aimed at a control behind: it is to be
+    // swallowed, as a covered button cannot be pressed.
+    bool swallowsShortcut(QObject* watched, const QEvent* event) const;
+
+private:
+    QWidget* m_first;
+    QWidget* m_second;
+};

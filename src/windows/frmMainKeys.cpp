@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// frmMain: the keys of the desktop conventions and the commands they reach.
+#include "windows/frmMain.h"
+
+#include "controls/TabStrip.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QKeySequence>
+
+void frmMain::createDesktopKeys()
+{
+    // F1 is the online help anywhere in the window; the Help menu shows it.
+    mnuOnline->setShortcut(QKeySequence::HelpContents);
+
+    // The reading commands answer their keys only while the focus is on the
+    // result page: on the input page Ctrl with a letter stays a typed
+    // control character, which the name boxes refuse with their message.
+    const std::pair<QAction*, QKeySequence> readingKeys[] = {
+        {mnuCopyReading, QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {mnuSaveReading, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {mnuPrintReading, QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (const auto& [command, key] : readingKeys) {
+        command->setShortcut(key);
+        command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        fraResult->addAction(command);
+    }
+
+    auto* menuKey = new QAction(this);
+    menuKey->setObjectName(QStringLiteral("contextMenuKey"));
+    menuKey->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, &frmMain::OpenContextMenuOfFocus);
+}
+
+void frmMain::OpenContextMenuOfFocus()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        return;
+    // Under the selected tab, or in the middle of any other control; the
+    // event goes up to the control's container when it has no menu itself.
+    const QPoint at = target == TS && TS->currentIndex() >= 0 ? TS->tabRect(TS->currentIndex()).center()
+                                                              : target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
+}
+
+void frmMain::ShowReadingCommands(bool available)
+{
+    mnuCopyReading->setEnabled(available);
+    mnuSaveReading->setEnabled(available);
+    mnuPrintReading->setEnabled(available);
+}

@@ -1,0 +1,443 @@
+// SPDX-License-Identifier: MIT
+// Everything a user does in the three windows, done with the keyboard
+// alone: key events only, no mouse and no calls into the windows.
+#include "FakePlatform.h"
+#include "controls/FormStyle.h"
+#include "windows/frmAbout.h"
+#include "windows/frmMain.h"
+#include "controls/ResultLabel.h"
+#include "windows/frmNagScreen2.h"
+#include "card/ReadingDialogs.h"
+#include "controls/TabStrip.h"
+#include "web/modHelp.h"
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// True when `front` is what the user sees where it and `back` overlap.
+bool inFront(QWidget* front, QWidget* back)
+{
+    const QRect shared = front->geometry().intersected(back->geometry());
+    QWidget* seen = front->parentWidget()->childAt(shared.center());
+    return seen && (seen == front || front->isAncestorOf(seen));
+}
+
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+void type(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+} // namespace
+
+class tst_KeyboardOnly : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readingTabsAndBack_data();
+    void readingTabsAndBack();
+    void desktopKeys_data();
+    void desktopKeys();
+    void aboutWindow_data();
+    void aboutWindow();
+    void exitForm_data();
+    void exitForm();
+
+private:
+    std::unique_ptr<FakePlatform> m_platform;
+};
+
+void tst_KeyboardOnly::initTestCase()
+{
+    FormStyle::registerFonts();
+}
+
+void tst_KeyboardOnly::init()
+{
+    m_platform = std::make_unique<FakePlatform>();
+}
+
+void tst_KeyboardOnly::cleanup()
+{
+    m_platform.reset();
+}
+
+void tst_KeyboardOnly::readingTabsAndBack_data()
+{
+    // How the two buttons are pressed: by their access keys (Alt+G, Alt+D),
+    // or with the focus on them by Space or by Enter.
+    QTest::addColumn<int>("pressing");
+
+    QTest::newRow("Alt+G, Alt+D") << int(Qt::Key_Alt);
+    QTest::newRow("Tab to the button, Space") << int(Qt::Key_Space);
+    QTest::newRow("Tab to the button, Enter") << int(Qt::Key_Return);
+}
+
+void tst_KeyboardOnly::readingTabsAndBack()
+{
+    QFETCH(int, pressing);
+    const bool accessKey = pressing == Qt::Key_Alt;
+
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.txtNameFirst);
+
+    type(QStringLiteral("Charlie"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("Max"));
+    if (accessKey) {
+        press(Qt::Key_G, Qt::AltModifier);
+    } else {
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.cmdProceed);
+        press(Qt::Key(pressing));
+    }
+    QTRY_VERIFY(inFront(form.fraResult, form.fraMain));
+    QCOMPARE(form.lblResult[0]->text(), QStringLiteral("11"));
+    QCOMPARE(form.lblResult[3]->text(), QStringLiteral("2"));
+    QVERIFY(inFront(form.fraInterpretation1, form.fraInterpretation2));
+
+    // The reading takes the focus to its tab strip, where the arrow keys
+    // switch the tabs.
+    QCOMPARE(QApplication::focusWidget(), form.TS);
+    press(Qt::Key_Right);
+    QCOMPARE(form.TS->selectedItem(), 2);
+    QVERIFY(inFront(form.fraInterpretation2, form.fraInterpretation1));
+    press(Qt::Key_Left);
+    QCOMPARE(form.TS->selectedItem(), 1);
+    QVERIFY(inFront(form.fraInterpretation1, form.fraInterpretation2));
+
+    // Tab and Shift+Tab stay on the page in front: the covered name boxes
+    // and button take no key.
+    for (Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
+        press(Qt::Key_Tab, direction);
+        QCOMPARE(QApplication::focusWidget(), form.cmdBack);
+        press(Qt::Key_Tab, direction);
+        QCOMPARE(QApplication::focusWidget(), form.TS);
+    }
+    // Nor does their access key reach them: on the surname's tab, Alt+G
+    // neither reads again nor turns back to the first name's tab. An access
+    // key presses its button with an animated click of 100 ms; the wait is
+    // longer than that.
+    press(Qt::Key_Right);
+    QCOMPARE(form.TS->selectedItem(), 2);
+    press(Qt::Key_G, Qt::AltModifier);
+    QTest::qWait(300);
+    QVERIFY(!form.cmdProceed->isDown());
+    QVERIFY(inFront(form.fraResult, form.fraMain));
+    QCOMPARE(form.TS->selectedItem(), 2);
+    QVERIFY(inFront(form.fraInterpretation2, form.fraInterpretation1));
+    QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Charlie"));
+    QCOMPARE(QApplication::focusWidget(), form.TS);
+
+    // Back to the empty input page, ready to type the next name.
+    if (accessKey) {
+        press(Qt::Key_D, Qt::AltModifier);
+    } else {
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.cmdBack);
+        press(Qt::Key(pressing));
+    }
+    QTRY_VERIFY(inFront(form.fraMain, form.fraResult));
+    QCOMPARE(form.txtNameFirst->text(), QString());
+    QCOMPARE(form.txtNameLast->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), form.txtNameFirst);
+    type(QStringLiteral("Rex"));
+    QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Rex"));
+
+    QVERIFY(m_platform->messages.isEmpty());
+    QVERIFY(m_platform->openedUrls.isEmpty());
+}
+
+void tst_KeyboardOnly::desktopKeys_data()
+{
+    QTest::addColumn<QString>("page");     // where the key is pressed
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("outcome");
+
+    const int shift = int(Qt::ShiftModifier);
+    const int ctrl = int(Qt::ControlModifier);
+    const int none = int(Qt::NoModifier);
+    struct Row {
+        const char* key;
+        int code;
+        int modifiers;
+        const char* onInput;  // in the first name box
+        const char* onResult; // on the tab strip or on the button
+    };
+    const Row rows[] = {
+        {"Shift+F10", Qt::Key_F10, shift, "name box menu", "page menu"},
+        {"Menu", Qt::Key_Menu, none, "name box menu", "page menu"},
+        {"Ctrl+C", Qt::Key_C, ctrl, "refused", "copied"},
+        {"Ctrl+S", Qt::Key_S, ctrl, "refused", "save asked"},
+        {"Ctrl+P", Qt::Key_P, ctrl, "refused", "print asked"},
+        {"F1", Qt::Key_F1, none, "help", "help"},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("input page, %s", row.key) << "input page" << row.code << row.modifiers << row.onInput;
+        QTest::addRow("input page after a reading, %s", row.key)
+            << "input page after a reading" << row.code << row.modifiers << row.onInput;
+        QTest::addRow("result page, tab 2, %s", row.key) << "result page" << row.code << row.modifiers << row.onResult;
+        QTest::addRow("result page, on the button, %s", row.key)
+            << "on the button" << row.code << row.modifiers << row.onResult;
+    }
+}
+
+// The keys a desktop user reaches for: the context menu by Shift+F10 or the
+// Menu key, the reading commands by Ctrl+C, Ctrl+S and Ctrl+P on the result
+// page, and the online help by F1 anywhere. On the input page the name box
+// keeps its key filter: a control key is refused with its message.
+void tst_KeyboardOnly::desktopKeys()
+{
+    QFETCH(QString, page);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, outcome);
+
+    modHelp::OpenOnlineHelp();
+    const QList<QUrl> helpAddress = m_platform->openedUrls;
+    m_platform->openedUrls.clear();
+    QStringList asked;
+    const auto previousSave = ReadingDialogs::SetSaveChooser([&asked](QWidget*, const QString& suggested) {
+        asked.append(QStringLiteral("save as ") + suggested);
+        return std::optional<ReadingDialogs::SaveTarget>();
+    });
+    const auto previousPrint = ReadingDialogs::SetPrintChooser([&asked](QPrinter&, QWidget*) {
+        asked.append(QStringLiteral("print"));
+        return false;
+    });
+    auto restore = qScopeGuard([&] {
+        ReadingDialogs::SetSaveChooser(previousSave);
+        ReadingDialogs::SetPrintChooser(previousPrint);
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (page != QLatin1String("input page")) {
+        type(QStringLiteral("Charlie"));
+        press(Qt::Key_Tab);
+        type(QStringLiteral("Max"));
+        press(Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(inFront(form.fraResult, form.fraMain));
+        QCOMPARE(QApplication::focusWidget(), form.TS);
+        if (page == QLatin1String("result page")) {
+            press(Qt::Key_Right);
+            QCOMPARE(form.TS->selectedItem(), 2);
+        } else if (page == QLatin1String("on the button")) {
+            press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), form.cmdBack);
+        } else {
+            press(Qt::Key_D, Qt::AltModifier);
+            QTRY_VERIFY(inFront(form.fraMain, form.fraResult));
+        }
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (page.startsWith(QLatin1String("input page")))
+        QCOMPARE(focus, form.txtNameFirst);
+
+    press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    const QString refusal = QStringLiteral("First Name Can Accept Text Only");
+    if (outcome == QLatin1String("page menu") || outcome == QLatin1String("name box menu")) {
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        if (outcome == QLatin1String("page menu")) {
+            QCOMPARE(menu, form.mnuResult);
+            // Its reading commands can be used, and show their keys.
+            QStringList commands;
+            for (QAction* item : menu->actions()) {
+                if (item->isEnabled() && !item->shortcut().isEmpty())
+                    commands.append(item->text() + QLatin1Char('\t') + item->shortcut().toString());
+            }
+            QCOMPARE(commands, QStringList({"Copy &Reading\tCtrl+C", "&Save Reading As...\tCtrl+S",
+                                            "&Print Reading...\tCtrl+P"}));
+        } else {
+            QCOMPARE(menu->parentWidget(), focus); // the box's own menu
+        }
+        QVERIFY(m_platform->messages.isEmpty());
+        menu->close();
+    } else if (outcome == QLatin1String("refused")) {
+        QCOMPARE(m_platform->messageTexts(), QStringList{refusal});
+        QCOMPARE(form.txtNameFirst->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), form.txtNameFirst);
+    } else {
+        QVERIFY(m_platform->messages.isEmpty());
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    const QString clipboard = QApplication::clipboard()->text();
+    if (outcome == QLatin1String("copied")) {
+        QVERIFY(clipboard.startsWith(QStringLiteral("First name: Charlie\nNumber: 11\n")));
+        QCOMPARE(clipboard, form.ReadingText());
+    } else {
+        QCOMPARE(clipboard, QStringLiteral("before"));
+    }
+    const QStringList expectedAsked = outcome == QLatin1String("save asked")    ? QStringList{"save as Charlie Max - pet numerology reading"}
+                                      : outcome == QLatin1String("print asked") ? QStringList{"print"}
+                                                                                : QStringList();
+    QCOMPARE(asked, expectedAsked);
+    QCOMPARE(m_platform->openedUrls, outcome == QLatin1String("help") ? helpAddress : QList<QUrl>());
+    // The page stays as it was.
+    QCOMPARE(inFront(form.fraResult, form.fraMain), !page.startsWith(QLatin1String("input page")));
+}
+
+void tst_KeyboardOnly::aboutWindow_data()
+{
+    QTest::addColumn<int>("closingKey");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// Alt+H opens the Help menu, A the About window; a key closes it again and
+// the main window takes the keys once more.
+void tst_KeyboardOnly::aboutWindow()
+{
+    QFETCH(int, closingKey);
+
+    frmMain form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    QPointer<frmAbout> about;
+    QString focusInAbout;
+    QTimer watch;
+    watch.setInterval(10);
+    int ticksWithWindow = 0;
+    bool stayedOpen = false;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto* shown = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+        if (!shown || !shown->isVisible())
+            return;
+        // The focus moves in when the window has been activated, which can
+        // come a little after it is shown; wait for it, but not forever.
+        QWidget* current = QApplication::focusWidget();
+        if ((!current || !shown->isAncestorOf(current)) && ++ticksWithWindow < 300)
+            return;
+        watch.stop();
+        about = shown;
+        QWidget* focus = QApplication::focusWidget();
+        focusInAbout = focus ? focus->objectName() : QStringLiteral("nothing");
+        QTest::keyClick(focus ? focus : shown, Qt::Key(closingKey));
+        // Should the key not close it, the test fails instead of hanging.
+        QCoreApplication::sendPostedEvents();
+        if (shown->isVisible()) {
+            stayedOpen = true;
+            shown->reject();
+        }
+    });
+    watch.start();
+
+    press(Qt::Key_H, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.mnuHelp);
+    QTest::keyClick(form.mnuHelp, Qt::Key_A); // returns when the About window has closed
+    watch.stop();
+
+    QVERIFY2(!focusInAbout.isEmpty(), "the About window did not come up");
+    QCOMPARE(focusInAbout, QStringLiteral("cmdOK"));
+    QVERIFY2(!stayedOpen, "the key did not close the About window");
+    QVERIFY2(about.isNull(), "the About window is still there");
+    // Giving the activation back is the window manager's part; the
+    // offscreen platform used here has none.
+    if (!QApplication::activeWindow())
+        form.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &form);
+    type(QStringLiteral("Bo"));
+    QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Bo"));
+    QVERIFY(m_platform->openedUrls.isEmpty());
+}
+
+void tst_KeyboardOnly::exitForm_data()
+{
+    QTest::addColumn<bool>("byEnter"); // the focused button by Enter, or the access keys
+
+    QTest::newRow("Alt+N, Alt+X") << false;
+    QTest::newRow("Tab to the button, Enter") << true;
+}
+
+// The refer-a-friend form: Tab from field to field, type, send, leave.
+void tst_KeyboardOnly::exitForm()
+{
+    QFETCH(bool, byEnter);
+    auto pressButton = [byEnter](QPushButton* button, Qt::Key accessKey) {
+        if (!byEnter) {
+            press(accessKey, Qt::AltModifier);
+            return;
+        }
+        for (int presses = 0; QApplication::focusWidget() != button && presses < 10; ++presses)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), button);
+        press(Qt::Key_Return);
+    };
+
+    frmNagScreen2 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.cmdClose);
+
+    const QList<std::pair<QWidget*, QString>> fields = {
+        {form.txtName, QStringLiteral("Ann")},
+        {form.txtEmail, QStringLiteral("ann@example.org")},
+        {form.txtFriendEmail, QStringLiteral("bob@example.org")},
+        {form.txtFriendName, QStringLiteral("Bob")},
+        {form.txtMessage, QStringLiteral("Try it")},
+    };
+    for (const auto& [field, text] : fields) {
+        for (int presses = 0; QApplication::focusWidget() != field && presses < 3; ++presses)
+            press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field);
+        press(Qt::Key_End, Qt::ControlModifier);
+        type(text);
+    }
+    QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
+    QCOMPARE(form.txtFriendName->text(), QStringLiteral("Bob"));
+
+    pressButton(form.cmdSubmit, Qt::Key_N);
+    QTRY_COMPARE(m_platform->openedUrls.size(), 1);
+    QVERIFY(m_platform->messages.isEmpty());
+    const QUrlQuery query(m_platform->openedUrls.constFirst());
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf1"), QUrl::FullyDecoded), QStringLiteral("Ann"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf2"), QUrl::FullyDecoded), QStringLiteral("ann@example.org"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded),
+             QStringLiteral("Your Message\r\nTry it"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf4"), QUrl::FullyDecoded), QStringLiteral("Bob"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf5"), QUrl::FullyDecoded), QStringLiteral("bob@example.org"));
+
+    // And "Exit" leaves the program.
+    pressButton(form.cmdClose, Qt::Key_X);
+    QTRY_VERIFY(!m_platform->exitStatuses.isEmpty());
+    for (int status : m_platform->exitStatuses)
+        QCOMPARE(status, 0);
+}
+
+RURUDEZ_TEST_MAIN(tst_KeyboardOnly)
+#include "tst_KeyboardOnly.moc"
