@@ -94,6 +94,9 @@ void tst_ExitSequence::closingThenLeaving()
     modMain::StartApplication();
     QPointer<frmMain> window = Forms::find<frmMain>();
     QVERIFY(window);
+    // A first start stores its moment once the window has painted.
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY(QFile::exists(platform.settingsPath));
     const QByteArray storedBefore = FileHelpers::readFile(platform.settingsPath);
     QVERIFY(!storedBefore.isEmpty());
 
