@@ -54,6 +54,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <optional>
@@ -119,6 +120,7 @@ int startProgram(int argc, char* argv[])
     app.installEventFilter(&watcher);
 
     bool mainClosed = false;
+    bool seenOnScreen = false;
     QTimer user;
     QObject::connect(&user, &QTimer::timeout, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -129,7 +131,17 @@ int startProgram(int argc, char* argv[])
         if (closeWay == QLatin1String("stay"))
             return;
         if (!mainClosed) {
-            if (frmMain* window = Forms::find<frmMain>(); window && window->isVisible()) {
+            // The user sees the window before closing it: one tick after it
+            // is on the screen, so that what start-up does after its first
+            // paint has run.
+            frmMain* window = Forms::find<frmMain>();
+            const bool onScreen = window && window->isVisible() && window->windowHandle()
+                && window->windowHandle()->isExposed();
+            if (onScreen && !seenOnScreen) {
+                seenOnScreen = true;
+                return;
+            }
+            if (onScreen) {
                 mainClosed = true;
                 if (closeWay == QLatin1String("menu"))
                     window->mnuExit->trigger();
