@@ -345,6 +345,12 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == cmdProceed && pages(*this).swallowsShortcut(watched, event)) {
         return true;
+    } else if (event->type() == QEvent::Shortcut && watched == cmdProceed
+               && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        // Its access key asks for the reading at once, without the button's
+        // tenth of a second of animated press first.
+        cmdProceed->click();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -60,6 +60,13 @@ def peak_memory(pid):
     raise E2EError(f"no peak memory for process {pid}")
 
 
+def sanitized(pid):
+    """True when the process carries AddressSanitizer, whose shadow memory
+    and freed-memory quarantine say nothing of what the program itself holds."""
+    with open(f"/proc/{pid}/maps") as maps:
+        return any("libasan" in line for line in maps)
+
+
 def setUpModule():
     global DESKTOP
     DESKTOP = Desktop().start()
@@ -463,8 +470,9 @@ class RurudezEndToEnd(unittest.TestCase):
         grown = peak_memory(run.pid) - peak_before
         allowance = 2 * 1024 * 1024
         print(f"peak memory grew by {grown} bytes for {len(novel)} refused", file=sys.stderr)
-        self.assertLessEqual(grown, 3 * len(novel) + allowance,
-                             f"peak memory grew by {grown} bytes for {len(novel)} refused")
+        if not sanitized(run.pid):
+            self.assertLessEqual(grown, 3 * len(novel) + allowance,
+                                 f"peak memory grew by {grown} bytes for {len(novel)} refused")
         self.assertIsNone(run.process.poll())
 
     def test_online_help_opens_its_address(self):

@@ -110,6 +110,9 @@ void tst_KeyboardOnly::readingTabsAndBack()
     type(QStringLiteral("Max"));
     if (accessKey) {
         press(Qt::Key_G, Qt::AltModifier);
+        // The access key presses the button at once: the reading is on the
+        // page as soon as the key is handled, with no animated press first.
+        QVERIFY(inFront(form.fraResult, form.fraMain));
     } else {
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.cmdProceed);
