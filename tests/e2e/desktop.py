@@ -11,6 +11,7 @@ Every process started here is ended again, with whatever it started in turn,
 even when a test fails half-way.
 """
 
+import argparse
 import ctypes
 import ctypes.util
 import os
@@ -506,6 +507,18 @@ class Sandbox:
                 return [line.rstrip("\n") for line in f]
         except FileNotFoundError:
             return []
+
+
+def program_from_command_line():
+    """The --program the runner names, made absolute, and the arguments left
+    for unittest."""
+    parser = argparse.ArgumentParser(add_help=False)
+    parser.add_argument("--program", required=True)
+    options, rest = parser.parse_known_args()
+    program = os.path.abspath(options.program)
+    if not os.access(program, os.X_OK):
+        sys.exit(f"not an executable program: {program}")
+    return program, rest
 
 
 def run_tests(rest, cleanup=None):

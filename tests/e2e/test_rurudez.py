@@ -351,14 +351,7 @@ class RurudezEndToEnd(unittest.TestCase):
         self.wait_text(frame, "Pet's first name", "Ma")
         DESKTOP.type("7")
 
-        alert = run.alert("First Name Can Accept Text Only")
-        self.assertEqual(alert.name, TITLE)
-        a11y.find(alert, a11y.named("OK", "push button"), "OK button")
-        boxes = wait_for(lambda: run.windows(TITLE), "the message box on the screen")
-        DESKTOP.focus(boxes[0])
-        DESKTOP.key("Return")
-        wait_for(run.no_alert, "the message box to close")
-        wait_for(lambda: run.windows(TITLE) == [], "the message box to leave the screen")
+        self.dismiss(run, "First Name Can Accept Text Only")
 
         # The digit was dropped and the focus is back in the same box:
         # the next letter lands right after the others.

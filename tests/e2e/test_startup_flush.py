@@ -14,7 +14,6 @@ its window and flushes nothing at all.
 Usage: test_startup_flush.py --program PATH/rurudez [unittest args]
 """
 
-import argparse
 import os
 import re
 import shutil
@@ -27,7 +26,7 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, E2EError, Sandbox, end_process_tree, run_tests, wait_for  # noqa: E402
+from desktop import Desktop, E2EError, Sandbox, end_process_tree, program_from_command_line, run_tests, wait_for  # noqa: E402
 from Xlib import X  # noqa: E402
 from Xlib import display as xdisplay  # noqa: E402
 
@@ -132,12 +131,7 @@ class StartWithoutFlush(unittest.TestCase):
 
 def main():
     global PROGRAM
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--program", required=True)
-    options, rest = parser.parse_known_args()
-    PROGRAM = os.path.abspath(options.program)
-    if not os.access(PROGRAM, os.X_OK):
-        sys.exit(f"not an executable program: {PROGRAM}")
+    PROGRAM, rest = program_from_command_line()
     run_tests(rest)
 
 

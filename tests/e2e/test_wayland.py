@@ -10,7 +10,6 @@ reading can be asked for and read over the accessibility bus.
 Usage: test_wayland.py --program PATH/rurudez [unittest args]
 """
 
-import argparse
 import os
 import re
 import subprocess
@@ -21,7 +20,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import accessibility as a11y  # noqa: E402
-from desktop import E2EError, ProcessGone, Sandbox, WaylandDesktop, end_process_tree, run_tests, wait_for  # noqa: E402
+from desktop import (E2EError, ProcessGone, Sandbox, WaylandDesktop, end_process_tree, program_from_command_line,  # noqa: E402
+                     run_tests, wait_for)
 
 PROGRAM = None
 CAPTION = "Rurudez v1.0"
@@ -106,13 +106,7 @@ class RurudezOnWayland(unittest.TestCase):
 
 def main():
     global PROGRAM
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--program", required=True)
-    options, rest = parser.parse_known_args()
-    PROGRAM = os.path.abspath(options.program)
-    if not os.access(PROGRAM, os.X_OK):
-        sys.exit(f"not an executable program: {PROGRAM}")
-
+    PROGRAM, rest = program_from_command_line()
     run_tests(rest)
 
 
