@@ -3,7 +3,7 @@
 // main window on its input page: the program's own main() with one addition,
 // an application-wide filter that ends the process as soon as that first
 // paint has been delivered. bench_bare_window is its floor.
-#include "app/StartApplication.h"
+#include "app/modMain.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The entry of the rurudez-desktop library (DesktopModule): the program as
 // a window, from the display check to the end of the event loop.
 #include "app/NoDisplay.h"
-#include "app/StartApplication.h"
+#include "app/modMain.h"
 
 #include <QApplication>
 

@@ -37,7 +37,7 @@
 //       program argument can be), hands it to the real platform's browser
 //       launcher and prints "handed over" or "not handed over".
 #include "app/SingleInstance.h"
-#include "app/StartApplication.h"
+#include "app/modMain.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
 #include "platform/Forms.h"

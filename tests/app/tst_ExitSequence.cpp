@@ -2,7 +2,7 @@
 // The two stages of the end: closing the main window brings up the exit
 // window, leaving that window ends the process. In process with the fake
 // platform (which records the end instead of ending), and once for real.
-#include "app/StartApplication.h"
+#include "app/modMain.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
 #include "windows/frmMain.h"

@@ -3,7 +3,7 @@
 // copy, the order of the steps, the choice of the promotion label and a
 // settings store that cannot be used.
 #include "app/SingleInstance.h"
-#include "app/StartApplication.h"
+#include "app/modMain.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
 #include "windows/frmMain.h"

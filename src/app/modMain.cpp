@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/StartApplication.h"
+#include "app/modMain.h"
 
 #include "app/EndOnSignal.h"
 #include "app/ExitSequence.h"
