@@ -159,6 +159,10 @@ void tst_SettingsStore::whateverIsAtTheSettingsPlace_data()
     QTest::newRow("the program's own file") << "rurudez.ini" << "file" << stored << "12/12/2026" << true;
     QTest::newRow("link to the program's own file") << "rurudez.ini" << "link to file" << stored << "12/12/2026"
                                                     << true;
+    // The lock is QSettings' own: a link there is never followed, whatever
+    // it leads to, and the file behind it is left alone.
+    QTest::newRow("link to a file at its lock") << "rurudez.ini.lock" << "link to file" << QByteArray("kept\n")
+                                                << "nothing" << false;
 }
 
 // A first start's read and write of its settings in a process of its own:
@@ -228,7 +232,10 @@ void tst_SettingsStore::whateverIsAtTheSettingsPlace()
         QVERIFY(after.isDir());
     } else if (kind == QLatin1String("link to file")) {
         QCOMPARE(after.symLinkTarget(), elsewhere);
-        QVERIFY(FileHelpers::readFile(elsewhere).contains("="));
+        if (written)
+            QVERIFY(FileHelpers::readFile(elsewhere).contains("="));
+        else
+            QCOMPARE(FileHelpers::readFile(elsewhere), content);
     } else if (!written) {
         QCOMPARE(FileHelpers::readFile(place), content);
     }
