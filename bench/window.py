@@ -133,7 +133,8 @@ def drive(session, program, is_rurudez):
         figures["start-up to the mapped window"] = (mapped - started) * 1000
         app = wait_for(lambda: a11y.application(session.desktop.atspi, process.pid), "the program on the bus")
         box = wait_for(lambda: a11y.find_all(app, a11y.named("Pet's first name", "text")), "the name box")[0]
-        client = a11y.find(app, a11y.named("Result page"), "the result page").parent
+        # The page in front is listed; the covered one is not.
+        client = a11y.find(app, a11y.named("Input page"), "the input page").parent
         session.desktop.focus(window.id)
         x, y = a11y.screen_center(box, session.desktop.atspi)
         session.desktop.click(x, y)
