@@ -4,10 +4,10 @@
 # no desktop offers "New Window", which would only end in "Application is
 # already running".
 #
-# SingleMainWindow came with version 1.5 of the Desktop Entry
-# specification. A validator that knows only an older version rejects every
-# key it has not heard of; such a validator checks the entry without that
-# one line, and the line is checked here instead.
+# SingleMainWindow came with version 1.5 of the Desktop Entry format. A
+# validator that knows only an older version (its --help names the version
+# it follows) rejects every key it has not heard of; such a validator checks
+# the entry without that one line, and the line is checked here instead.
 file(STRINGS ${ENTRY} lines)
 set(group "")
 set(single_main_window "")
@@ -25,7 +25,7 @@ endif()
 
 execute_process(COMMAND ${VALIDATOR} --help OUTPUT_VARIABLE usage ERROR_VARIABLE usage)
 set(checked ${ENTRY})
-if(usage MATCHES "specification 1\\.[0-4]([^0-9]|$)")
+if(usage MATCHES "Desktop Entry [a-z]+ 1\\.[0-4]([^0-9]|$)")
   get_filename_component(name ${ENTRY} NAME)
   set(checked ${WORK}/${name})
   file(READ ${ENTRY} text)
