@@ -224,12 +224,7 @@ class RurudezEndToEnd(unittest.TestCase):
         icon = subprocess.run(["xprop", "-id", str(window), "_NET_WM_ICON"], capture_output=True, text=True,
                               env={**os.environ, "DISPLAY": DESKTOP.display}, timeout=30).stdout
         self.assertEqual(re.findall(r"Icon \((\d+) x \d+\)", icon), ["16", "24", "32", "48"])
-        self.click_first_name_box(window)
-        DESKTOP.type("Charlie")
-        DESKTOP.key("Tab")
-        DESKTOP.type("Max")
-        self.wait_text(frame, "Pet's first name", "Charlie")
-        self.wait_text(frame, "Pet's surname", "Max")
+        self.enter_names(frame, window)
 
         client = a11y.find(frame, a11y.named("Input page"), "input page").parent
         DESKTOP.key("alt+g")

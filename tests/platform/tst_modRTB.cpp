@@ -4,23 +4,14 @@
 // "?" first.
 #include "platform/modRTB.h"
 #include "TestMain.h"
+#include "TextHelpers.h"
 
 #include <QtTest>
 
 using modRTB::DecodeSetting;
 using modRTB::EncodeSetting;
 
-namespace {
-
-QString fromCodes(std::initializer_list<int> codes)
-{
-    QString text;
-    for (int code : codes)
-        text.append(QChar(char16_t(code)));
-    return text;
-}
-
-} // namespace
+using TextHelpers::fromCodes;
 
 class tst_modRTB : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "FileHelpers.h"
 #include "platform/SettingsStore.h"
 #include "TestMain.h"
+#include "TextHelpers.h"
 #include "web/modHelp.h"
 
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <optional>
+
+using TextHelpers::fromCodes;
 
 namespace {
 
@@ -35,14 +38,6 @@ public:
 std::optional<QString> storedMoment()
 {
     return SettingsStore::ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration"));
-}
-
-QString fromCodes(std::initializer_list<int> codes)
-{
-    QString text;
-    for (int code : codes)
-        text.append(QChar(char16_t(code)));
-    return text;
 }
 
 } // namespace
