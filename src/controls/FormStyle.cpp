@@ -223,6 +223,11 @@ void pinLooks(QWidget* window)
     }
 }
 
+void pinLooksOfPart(QWidget* part)
+{
+    pin(part, part->parentWidget()->palette(), part->window()->palette());
+}
+
 void showFocus(QWidget* widget)
 {
     widget->installEventFilter(new FocusFrame(widget));

@@ -53,6 +53,10 @@ QStyle* formStyle();
 // made all its controls.
 void pinLooks(QWidget* window);
 
+// The same for a part built into a pinned window later: `part` and all it
+// holds take their container's colours, and its menus the window's.
+void pinLooksOfPart(QWidget* part);
+
 // Draws a focus frame over a control that has none of its own while it has
 // the keyboard focus, in its text colour.
 void showFocus(QWidget* widget);

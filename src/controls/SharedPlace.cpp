@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QFrame>
 #include <QMenu>
+#include <QMetaObject>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 
@@ -27,7 +29,9 @@ bool holdsSharedPlaces(const QObject* object)
 }
 
 // Raising a control changes which of its marked siblings shows: tell
-// assistive technology of each one whose state changed.
+// assistive technology of each one whose state changed. Showing a control
+// makes Qt tell it as showing whether covered or not; a covered one is put
+// right just after.
 class RaiseWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -35,8 +39,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::ZOrderChange && watched->isWidgetType())
-            announce(static_cast<QWidget*>(watched)->parentWidget());
+        if (!watched->isWidgetType())
+            return false;
+        QWidget* container = static_cast<QWidget*>(watched)->parentWidget();
+        if (event->type() == QEvent::ZOrderChange) {
+            announce(container);
+        } else if (event->type() == QEvent::Show && !event->spontaneous()) {
+            // Qt's own word follows this event, so the answer waits for it.
+            watched->setProperty(kToldCovered, false);
+            QMetaObject::invokeMethod(
+                this, [container = QPointer<QWidget>(container)] { announce(container); }, Qt::QueuedConnection);
+        }
         return false;
     }
 
@@ -49,6 +62,9 @@ private:
             if (!child->isWidgetType() || !sharesPlace(child))
                 continue;
             auto* control = static_cast<QWidget*>(child);
+            // A hidden control is told of when it shows.
+            if (!control->isVisible())
+                continue;
             const bool covered = SharedPlace::isCovered(control);
             if (control->property(kToldCovered).toBool() == covered)
                 continue;
@@ -143,7 +159,13 @@ void share(std::initializer_list<QWidget*> widgets)
         return;
     QWidget* container = (*widgets.begin())->parentWidget();
     // Owned by the container, so it lives as long as the controls.
-    auto* watcher = new RaiseWatcher(container);
+    // One watcher for a container, however often it is given controls.
+    const QString watcherName = QStringLiteral("rurudezRaiseWatcher");
+    QObject* watcher = container->findChild<QObject*>(watcherName, Qt::FindDirectChildrenOnly);
+    if (!watcher) {
+        watcher = new RaiseWatcher(container);
+        watcher->setObjectName(watcherName);
+    }
     container->setProperty(kHolds, true);
     forgetInterface(container);
     for (QWidget* widget : widgets) {

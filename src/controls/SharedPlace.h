@@ -22,7 +22,9 @@ class QWidget;
 namespace SharedPlace {
 
 // Marks siblings of one container that share one rectangle; the container
-// learns it too.
+// learns it too. A control built later joins them by another call with it.
+// Marking before assistive technology first asks about the container keeps
+// the objects it already knows valid.
 void share(std::initializer_list<QWidget*> widgets);
 
 // True for a marked control that a marked sibling raised after it covers.

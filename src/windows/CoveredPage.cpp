@@ -12,6 +12,8 @@ CoveredPage::CoveredPage(QWidget* first, QWidget* second)
 
 QWidget* CoveredPage::front() const
 {
+    if (!m_second)
+        return m_first;
     const QObjectList& stacking = m_first->parentWidget()->children();
     return stacking.indexOf(m_first) > stacking.indexOf(m_second) ? m_first : m_second;
 }
@@ -19,7 +21,7 @@ QWidget* CoveredPage::front() const
 bool CoveredPage::isBehind(const QWidget* control) const
 {
     QWidget* behind = front() == m_first ? m_second : m_first;
-    return behind->isAncestorOf(control);
+    return behind && behind->isAncestorOf(control);
 }
 
 bool CoveredPage::focusNextPrevChild(QWidget* window, bool next) const

@@ -11,7 +11,8 @@ class QWidget;
 
 class CoveredPage {
 public:
-    // Two sibling pages of the same parent.
+    // Two sibling pages of the same parent; `second` may be null while it is
+    // not built yet, and then covers nothing.
     CoveredPage(QWidget* first, QWidget* second);
 
     // The page in front: the one raised last.

@@ -78,14 +78,13 @@ frmMain::frmMain(QWidget* parent)
 
     createMenus();
     createControls();
-    createResultMenu();
     createDesktopKeys();
     setUpTabOrder();
     // What the eye cannot see behind the control in front, assistive
     // technology does not read either.
-    SharedPlace::share({fraMain, fraResult});
-    SharedPlace::share({fraInterpretation2, fraInterpretation1});
     SharedPlace::share({lblCobrand, lblFullBrand});
+    // The result page joins the input page's place when it is built.
+    SharedPlace::share({fraMain});
 
     // The window is exactly the client area plus the menu bar, whatever the
     // menu bar needs; the user cannot resize it.
@@ -97,6 +96,27 @@ frmMain::frmMain(QWidget* parent)
 }
 
 frmMain::~frmMain() = default;
+
+void frmMain::LoadResultPage()
+{
+    if (fraResult)
+        return;
+    buildResultPage();
+    fraResult->show();
+}
+
+void frmMain::buildResultPage()
+{
+    createResultPage();
+    createResultMenu();
+    createReadingKeys();
+    setUpResultTabOrder();
+    // Covered by the input page until a reading raises it.
+    fraResult->stackUnder(fraMain);
+    SharedPlace::share({fraMain, fraResult});
+    SharedPlace::share({fraInterpretation2, fraInterpretation1});
+    FormStyle::pinLooksOfPart(fraResult);
+}
 
 void frmMain::Form_Load()
 {
@@ -138,6 +158,10 @@ void frmMain::cmdProceed_Click()
     if (!ValidateNames())
         return;
 
+    // The first reading builds the page and shows it once it is in front,
+    // so that it is told as showing only once.
+    if (!fraResult)
+        buildResultPage();
     m_reading = ReadingReport::Of(txtNameFirst->text(), txtNameLast->text());
     // The engine's reading state follows the reading on the screen.
     modPetNumerology::strFirstName = utf8(m_reading->First().name);
@@ -156,6 +180,7 @@ void frmMain::cmdProceed_Click()
     else
         TS_Click();
     fraResult->raise();
+    fraResult->show();
     // The name boxes are covered now: the focus goes to the reading's tab
     // strip, where the arrow keys switch tabs and a screen reader starts
     // reading.

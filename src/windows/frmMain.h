@@ -3,7 +3,8 @@
 //
 // Two pages share one area: the input page fraMain (the two name boxes and
 // cmdProceed) and the result page fraResult (the tab strip TS, one frame per
-// name and cmdBack). A page, a tab's frame and a promotion label are shown by
+// name and cmdBack). The result page is built when the first reading needs
+// it (LoadResultPage); until then its members are null. A page, a tab's frame and a promotion label are shown by
 // raising them within their container, never by hiding. The window computes
 // nothing itself: it shows the ReadingReport of the two names, and Copy,
 // Save and Print hand on that same report.
@@ -51,7 +52,7 @@ public:
     QLineEdit* txtNameLast = nullptr;
     QLineEdit* txtNameFirst = nullptr;
     std::array<QLabel*, 6> lblLabel{}; // members 0, 3 and 5 only
-    // Result page
+    // Result page, null until LoadResultPage
     QFrame* fraResult = nullptr;
     TabStrip* TS = nullptr;
     QPushButton* cmdBack = nullptr;
@@ -75,7 +76,7 @@ public:
     QAction* mnuSep3 = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuDonate = nullptr;
-    // Context menu of the result page; Ctrl+C, Ctrl+S and Ctrl+P reach its
+    // Context menu of the result page, built with it; Ctrl+C, Ctrl+S and Ctrl+P reach its
     // reading commands while the focus is on that page.
     QMenu* mnuResult = nullptr;
     QAction* mnuCopy = nullptr;        // the text selected in a result label
@@ -85,6 +86,11 @@ public:
     // its name, number, the working behind it, keywords and interpretation.
     // Empty before the first reading.
     QString ReadingText() const;
+
+    // Builds the result page behind the input page, with its menu and
+    // keys, unless it is there already. The first reading calls it; it
+    // looks as it would have had it been built with the window.
+    void LoadResultPage();
 
     // Form_Unload: what closing the window sets off, by any means. The
     // program hands in its exit sequence at start-up; without a handler the
@@ -117,12 +123,19 @@ private:
     void createMenus();
     void createControls();
     void setUpTabOrder();
+    // The result page with its menu and keys, behind the input page and
+    // not yet shown.
+    void buildResultPage();
+    void createResultPage();
+    void setUpResultTabOrder();
     void createResultMenu();
     void fraResult_ContextMenu(QContextMenuEvent* event);
     // The keys a desktop user brings along: F1 for the online help,
     // Shift+F10 and the Menu key for the context menu of the control with
     // the focus, Ctrl+C, Ctrl+S and Ctrl+P for the reading commands.
     void createDesktopKeys();
+    // Ctrl+C, Ctrl+S and Ctrl+P, on the result page.
+    void createReadingKeys();
     void OpenContextMenuOfFocus();
     // Copying, saving and printing the reading are offered exactly while a
     // reading is on the screen.

@@ -15,19 +15,9 @@ void frmMain::createDesktopKeys()
     // F1 is the online help anywhere in the window; the Help menu shows it.
     mnuOnline->setShortcut(QKeySequence::HelpContents);
 
-    // The reading commands answer their keys only while the focus is on the
-    // result page: on the input page Ctrl with a letter stays a typed
-    // control character, which the name boxes refuse with their message.
-    const std::pair<QAction*, QKeySequence> readingKeys[] = {
-        {mnuCopyReading, QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {mnuSaveReading, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {mnuPrintReading, QKeySequence(Qt::CTRL | Qt::Key_P)},
-    };
-    for (const auto& [command, key] : readingKeys) {
-        command->setShortcut(key);
-        command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        fraResult->addAction(command);
-    }
+    // The menus show the reading commands' keys from the start.
+    mnuSaveReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuPrintReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     auto* menuKey = new QAction(this);
     menuKey->setObjectName(QStringLiteral("contextMenuKey"));
@@ -35,6 +25,18 @@ void frmMain::createDesktopKeys()
     menuKey->setShortcutContext(Qt::WindowShortcut);
     addAction(menuKey);
     connect(menuKey, &QAction::triggered, this, &frmMain::OpenContextMenuOfFocus);
+}
+
+void frmMain::createReadingKeys()
+{
+    // The reading commands answer their keys only while the focus is on the
+    // result page: on the input page Ctrl with a letter stays a typed
+    // control character, which the name boxes refuse with their message.
+    mnuCopyReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    for (QAction* command : {mnuCopyReading, mnuSaveReading, mnuPrintReading}) {
+        command->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        fraResult->addAction(command);
+    }
 }
 
 void frmMain::OpenContextMenuOfFocus()

@@ -42,7 +42,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -187,7 +186,29 @@ void frmMain::createControls()
                            rect(442, 600, 7620, 435), cyan(), verdana(8.25, true), Fill::Transparent, Sizing::Wrap,
                            Qt::AlignHCenter);
 
-    // Result page.
+    // Forum banner.
+    Label14 = newLinkLabel(client, QStringLiteral("Label14"),
+                           QStringLiteral("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ")
+                               + modHelp::ForumHomeAddress() + QStringLiteral(" Now."),
+                           rect(1597, 30, 5310, 435), Fill::Transparent);
+
+    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
+    connect(Label14, &LinkLabel::clicked, this, &modHelp::VisitForumHome);
+    connect(lblCobrand, &LinkLabel::clicked, this, &modHelp::OpenCoBrandPage);
+    connect(lblFullBrand, &LinkLabel::clicked, this, &modHelp::OpenFullBrandPage);
+
+    cmdProceed->installEventFilter(this);
+}
+
+// The result page, in the client area's place shared with the input page,
+// behind it; its own menu and keys are added by LoadResultPage.
+void frmMain::createResultPage()
+{
+    using FormStyle::cyan;
+    using FormStyle::verdana;
+    using Twips::rect;
+
+    QWidget* client = centralWidget();
     fraResult = newFrame(client, QStringLiteral("fraResult"), rect(0, 480, 8500, 4300));
     fraResult->setAccessibleName(QStringLiteral("Result page"));
     TS = new TabStrip(fraResult);
@@ -245,20 +266,8 @@ void frmMain::createControls()
     for (int i = 0; i < 6; ++i)
         lblResult[i]->setAccessibleName(QLatin1String(resultNames[i]));
 
-    // Forum banner.
-    Label14 = newLinkLabel(client, QStringLiteral("Label14"),
-                           QStringLiteral("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ")
-                               + modHelp::ForumHomeAddress() + QStringLiteral(" Now."),
-                           rect(1597, 30, 5310, 435), Fill::Transparent);
-
-    connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
     connect(TS, &TabStrip::clicked, this, &frmMain::TS_Click);
-    connect(Label14, &LinkLabel::clicked, this, &modHelp::VisitForumHome);
-    connect(lblCobrand, &LinkLabel::clicked, this, &modHelp::OpenCoBrandPage);
-    connect(lblFullBrand, &LinkLabel::clicked, this, &modHelp::OpenFullBrandPage);
-
-    cmdProceed->installEventFilter(this);
     cmdBack->installEventFilter(this);
 }
 
@@ -266,6 +275,10 @@ void frmMain::setUpTabOrder()
 {
     QWidget::setTabOrder(txtNameFirst, txtNameLast);
     QWidget::setTabOrder(txtNameLast, cmdProceed);
+}
+
+void frmMain::setUpResultTabOrder()
+{
     QWidget::setTabOrder(cmdProceed, TS);
     QWidget::setTabOrder(TS, cmdBack);
 }

@@ -165,6 +165,7 @@ void tst_ReadingCommands::commandsWaitForTheFirstReading()
     QCOMPARE(file.indexOf(m_form->mnuPrintReading), 1);
     QVERIFY(file.at(2)->isSeparator());
     QCOMPARE(file.indexOf(m_form->mnuExit), 3);
+    m_form->LoadResultPage();
     const QList<QAction*> result = m_form->mnuResult->actions();
     QCOMPARE(result.indexOf(m_form->mnuSaveReading), result.indexOf(m_form->mnuCopyReading) + 1);
     QCOMPARE(result.indexOf(m_form->mnuPrintReading), result.indexOf(m_form->mnuCopyReading) + 2);

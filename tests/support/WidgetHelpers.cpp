@@ -15,8 +15,13 @@ namespace WidgetHelpers {
 
 std::unique_ptr<QWidget> makeWindow(const QString& name)
 {
-    if (name == QLatin1String("frmMain"))
-        return std::make_unique<frmMain>();
+    if (name == QLatin1String("frmMain")) {
+        // With the result page, which the window otherwise builds at its
+        // first reading, so that every control as designed is there.
+        auto form = std::make_unique<frmMain>();
+        form->LoadResultPage();
+        return form;
+    }
     if (name == QLatin1String("frmAbout"))
         return std::make_unique<frmAbout>();
     return std::make_unique<frmNagScreen2>();

@@ -11,7 +11,7 @@ class QWidget;
 namespace WidgetHelpers {
 
 // A fresh window of the program by its class name: "frmMain", "frmAbout"
-// or "frmNagScreen2".
+// or "frmNagScreen2"; the main window with its result page built.
 std::unique_ptr<QWidget> makeWindow(const QString& name);
 
 // Deletes every top-level window, so that each test starts with none.

@@ -278,6 +278,7 @@ void tst_Accessibility::resultLabelsGiveTheirText()
 void tst_Accessibility::tabStrip()
 {
     frmMain form;
+    form.LoadResultPage();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QAccessibleInterface* strip = accessible(form.TS);
@@ -386,6 +387,7 @@ void tst_Accessibility::wholeReadingThroughTheTree()
 void tst_Accessibility::readingIsAnnounced()
 {
     frmMain form;
+    form.LoadResultPage();
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QAccessibleInterface* strip = accessible(form.TS);
@@ -468,6 +470,9 @@ void tst_Accessibility::coveredControlsAreHidden()
     }
     if (state == QLatin1String("co-brand"))
         form.lblCobrand->raise();
+    // Before any reading: the result page built, behind the input page.
+    if (state == QLatin1String("input page"))
+        form.LoadResultPage();
 
     for (const QString& name : shown + covered) {
         auto* widget = form.findChild<QWidget*>(name);

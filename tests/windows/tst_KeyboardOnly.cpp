@@ -309,8 +309,12 @@ void tst_KeyboardOnly::desktopKeys()
                                                                                 : QStringList();
     QCOMPARE(asked, expectedAsked);
     QCOMPARE(m_platform->openedUrls, outcome == QLatin1String("help") ? helpAddress : QList<QUrl>());
-    // The page stays as it was.
-    QCOMPARE(inFront(form.fraResult, form.fraMain), !page.startsWith(QLatin1String("input page")));
+    // The page stays as it was; before any reading no key builds the result
+    // page.
+    if (page == QLatin1String("input page"))
+        QVERIFY(!form.fraResult);
+    else
+        QCOMPARE(inFront(form.fraResult, form.fraMain), !page.startsWith(QLatin1String("input page")));
 }
 
 void tst_KeyboardOnly::aboutWindow_data()

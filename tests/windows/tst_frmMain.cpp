@@ -61,6 +61,8 @@ private slots:
     void frontControlHidesTheOneBehind_data();
     void frontControlHidesTheOneBehind();
     void captionsShowAsDesigned();
+    void resultPageWaitsForTheFirstReading();
+    void tabOrder_data();
     void tabOrder();
     void accessibleNames();
     void nameBoxesRefuseInputMethods_data();
@@ -224,6 +226,7 @@ void tst_frmMain::geometry()
     QFETCH(QRect, expected);
     QFETCH(bool, autoSize);
 
+    m_form->LoadResultPage();
     QWidget* widget = control(name);
     QVERIFY(widget);
     if (autoSize) {
@@ -248,6 +251,7 @@ void tst_frmMain::stackingAtStart()
 {
     QFETCH(QString, front);
     QFETCH(QString, back);
+    m_form->LoadResultPage();
     QVERIFY(inFront(control(front), control(back)));
     QCOMPARE(control<TabStrip>("TS")->selectedItem(), 1);
     QVERIFY(control("txtNameFirst")->hasFocus());
@@ -266,6 +270,7 @@ void tst_frmMain::frontControlHidesTheOneBehind()
     QFETCH(QString, front);
     QFETCH(QString, back);
 
+    m_form->LoadResultPage();
     for (QWidget* shown : {control(back), control(front)}) {
         shown->raise();
         QWidget* container = shown->parentWidget();
@@ -277,6 +282,7 @@ void tst_frmMain::frontControlHidesTheOneBehind()
 
 void tst_frmMain::captionsShowAsDesigned()
 {
+    m_form->LoadResultPage();
     // The doubled ampersand shows as one, and no letter is an access key.
     auto* cobrand = control<QLabel>("lblCobrand");
     QVERIFY(cobrand->text().contains(QStringLiteral("Put your site's name &  link here.")));
@@ -309,8 +315,63 @@ void tst_frmMain::captionsShowAsDesigned()
         QCOMPARE(control<QLabel>(name)->text(), QStringLiteral("1"));
 }
 
+void tst_frmMain::resultPageWaitsForTheFirstReading()
+{
+    // The window opens with the input page alone.
+    QVERIFY(!m_form->fraResult);
+    QVERIFY(!control("fraResult"));
+    QVERIFY(!m_form->findChild<TabStrip*>());
+    QVERIFY(!control("mnuResult"));
+
+    // A refused request builds nothing either.
+    QTest::mouseClick(control("cmdProceed"), Qt::LeftButton);
+    QCOMPARE(m_platform->messageTexts(), QStringList({"Please Enter First Name"}));
+    QVERIFY(!control("fraResult"));
+
+    // The first reading builds the page, in front, once: the second reading
+    // shows on the same controls.
+    QTest::keyClicks(box("txtNameFirst"), QStringLiteral("Charlie"));
+    QTest::keyClicks(box("txtNameLast"), QStringLiteral("Max"));
+    QTest::mouseClick(control("cmdProceed"), Qt::LeftButton);
+    QWidget* page = control("fraResult");
+    QVERIFY(page);
+    QCOMPARE(page, m_form->fraResult);
+    QVERIFY(inFront(page, control("fraMain")));
+    QVERIFY(page->isVisible());
+    QCOMPARE(control<QLabel>("lblResult_0")->text(), QStringLiteral("11"));
+
+    QTest::mouseClick(control("cmdBack"), Qt::LeftButton);
+    QVERIFY(inFront(control("fraMain"), page));
+    m_form->LoadResultPage();
+    QVERIFY(inFront(control("fraMain"), page));
+    QTest::keyClicks(box("txtNameFirst"), QStringLiteral("Rex"));
+    QTest::keyClicks(box("txtNameLast"), QStringLiteral("Bo"));
+    QTest::mouseClick(control("cmdProceed"), Qt::LeftButton);
+    QCOMPARE(m_form->findChildren<TabStrip*>().size(), 1);
+    QCOMPARE(control("fraResult"), page);
+    QCOMPARE(control<QLabel>("lblResult_3")->text(), QStringLiteral("8"));
+}
+
+void tst_frmMain::tabOrder_data()
+{
+    QTest::addColumn<bool>("builtByAReading");
+    QTest::newRow("result page built beforehand") << false;
+    QTest::newRow("result page built by a reading, then back") << true;
+}
+
 void tst_frmMain::tabOrder()
 {
+    QFETCH(bool, builtByAReading);
+    if (builtByAReading) {
+        QTest::keyClicks(box("txtNameFirst"), QStringLiteral("Charlie"));
+        QTest::keyClicks(box("txtNameLast"), QStringLiteral("Max"));
+        QTest::mouseClick(control("cmdProceed"), Qt::LeftButton);
+        QTest::mouseClick(control("cmdBack"), Qt::LeftButton);
+        QVERIFY(box("txtNameFirst")->hasFocus());
+    } else {
+        m_form->LoadResultPage();
+    }
+
     // Only these take the focus; frames and labels never do.
     QStringList focusable;
     for (QWidget* widget : clientControls()) {
@@ -346,6 +407,7 @@ void tst_frmMain::tabOrder()
 
 void tst_frmMain::accessibleNames()
 {
+    m_form->LoadResultPage();
     QStringList names;
     for (QWidget* widget : clientControls()) {
         const bool used = widget->focusPolicy() != Qt::NoFocus;
@@ -444,8 +506,11 @@ void tst_frmMain::accessKeys()
 {
     QLineEdit* first = box("txtNameFirst");
     QLineEdit* last = box("txtNameLast");
-    auto* back = control<QPushButton>("cmdBack");
-    QSignalSpy backClicks(back, &QPushButton::clicked);
+
+    // Before the first reading, with no result page yet, Alt+D is Donate.
+    QTest::keyClick(first, Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(m_platform->openedUrls.size(), 1);
+    m_platform->openedUrls.clear();
 
     // Alt+G asks for the reading.
     first->setText(QStringLiteral("Charlie"));
@@ -453,6 +518,7 @@ void tst_frmMain::accessKeys()
     QTest::keyClick(first, Qt::Key_G, Qt::AltModifier);
     QTRY_VERIFY(inFront(control("fraResult"), control("fraMain")));
     QCOMPARE(control<QLabel>("lblResult_0")->text(), QStringLiteral("11"));
+    QSignalSpy backClicks(control<QPushButton>("cmdBack"), &QPushButton::clicked);
 
     // Alt+D belongs to two captions and goes to the one in front: on the
     // result page "&Do It Once Again", on the input page, where that button
@@ -673,10 +739,10 @@ void tst_frmMain::validation()
     QCOMPARE(m_platform->messages.constFirst().icon, Platform::MessageIcon::Critical);
     QCOMPARE(m_platform->messages.constFirst().buttons, Platform::MessageButtons::Ok);
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
-    QVERIFY(inFront(control("fraMain"), control("fraResult")));
+    // No reading was made, so no result page either.
+    QVERIFY(!control("fraResult"));
     QCOMPARE(modPetNumerology::strFirstName, std::string("earlier"));
     QCOMPARE(modPetNumerology::intFirstNumber, std::int16_t(7));
-    QCOMPARE(control<QLabel>("lblResult_0")->text(), QStringLiteral("1"));
     QCOMPARE(box("txtNameFirst")->text(), first);
 }
 
@@ -775,14 +841,14 @@ void tst_frmMain::tabsAndWayBack()
 {
     QLineEdit* first = box("txtNameFirst");
     QLineEdit* last = box("txtNameLast");
-    auto* tabs = control<TabStrip>("TS");
-    auto* back = control<QPushButton>("cmdBack");
-    QWidget* page1 = control("fraInterpretation1");
-    QWidget* page2 = control("fraInterpretation2");
 
     QTest::keyClicks(first, QStringLiteral("Charlie"));
     QTest::keyClicks(last, QStringLiteral("Max"));
     QTest::mouseClick(control("cmdProceed"), Qt::LeftButton);
+    auto* tabs = control<TabStrip>("TS");
+    auto* back = control<QPushButton>("cmdBack");
+    QWidget* page1 = control("fraInterpretation1");
+    QWidget* page2 = control("fraInterpretation2");
     QVERIFY(inFront(control("fraResult"), control("fraMain")));
 
     // The tabs bring their frames to the front, back and forth.

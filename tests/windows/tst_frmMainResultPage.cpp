@@ -168,6 +168,7 @@ void tst_frmMainResultPage::linkLabelsStayLinks()
 
 void tst_frmMainResultPage::copyReadingBeforeAnyReading()
 {
+    m_form->LoadResultPage();
     m_form->fraResult->raise();
     QMenu* menu = openMenuOver(label("lblResult_2"));
     QVERIFY(menu);
@@ -256,7 +257,7 @@ void tst_frmMainResultPage::copySelection()
 // Once Again", when the reading they would use is no longer shown.
 void tst_frmMainResultPage::readingCommandsOnlyWhileAReadingShows()
 {
-    const QList<QAction*> commands = {m_form->mnuCopyReading, m_form->mnuSaveReading, m_form->mnuPrintReading};
+    QList<QAction*> commands = {m_form->mnuSaveReading, m_form->mnuPrintReading};
     auto enabled = [&commands] {
         QList<bool> states;
         for (QAction* command : commands)
@@ -266,8 +267,11 @@ void tst_frmMainResultPage::readingCommandsOnlyWhileAReadingShows()
     const QList<bool> none = {false, false, false};
     const QList<bool> all = {true, true, true};
 
-    QCOMPARE(enabled(), none);
+    // Copy Reading comes with the result page, at the first reading.
+    QVERIFY(!m_form->mnuCopyReading);
+    QCOMPARE(enabled(), QList<bool>({false, false}));
     read(QStringLiteral("Charlie"), QStringLiteral("Max"));
+    commands.prepend(m_form->mnuCopyReading);
     QCOMPARE(enabled(), all);
     m_form->TS->setSelectedItem(2);
     QCOMPARE(enabled(), all);
@@ -317,6 +321,7 @@ void tst_frmMainResultPage::workingOnTheNumbers()
     QFETCH(QString, firstWorking);
     QFETCH(QString, lastWorking);
 
+    m_form->LoadResultPage();
     QCOMPARE(label("lblResult_0")->toolTip(), QString());
     read(QStringLiteral("Bo"), QStringLiteral("Bo"));
     QTest::mouseClick(m_form->cmdBack, Qt::LeftButton);
