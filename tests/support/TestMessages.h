@@ -9,6 +9,11 @@
 // to Qt Test's log, and turns any other qWarning or qCritical into a failure
 // of the test function that was running: a new warning cannot scroll by
 // unnoticed.
+//
+// Why not QTest::failOnWarning alone: in Qt 6.4 it holds for one test
+// function only (every suite would call it in its init()), lets qCritical
+// pass, and says nothing of warnings in initTestCase, cleanupTestCase or
+// after the run; the handler does all of that once, for every suite.
 #pragma once
 
 #include <QRegularExpression>
