@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "app/PrintModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+
+#include <dlfcn.h>
+
+#include <memory>
+
+namespace {
+
+struct LoadedEntry {
+    QString path;
+    ReadingPrint::Entry entry = nullptr;
+};
+
+// Loads the library once and finds its entry; on failure says why.
+bool load(LoadedEntry& loaded, QString* error)
+{
+    if (loaded.entry)
+        return true;
+    QLibrary library(loaded.path);
+    if (!library.load()) {
+        *error = QStringLiteral("the printing library could not be loaded: %1").arg(library.errorString());
+        return false;
+    }
+    loaded.entry = reinterpret_cast<ReadingPrint::Entry>(library.resolve(ReadingPrint::kEntryName));
+    if (!loaded.entry) {
+        *error = QStringLiteral("the printing library could not be used: %1").arg(library.errorString());
+        library.unload();
+        return false;
+    }
+    // The library stays loaded until the process ends: the print dialog's
+    // classes stay registered with Qt.
+    return true;
+}
+
+} // namespace
+
+namespace PrintModule {
+
+QString BesideThisModule()
+{
+    Dl_info info{};
+    QString folder;
+    if (dladdr(reinterpret_cast<void*>(&BesideThisModule), &info) != 0 && info.dli_fname)
+        folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    return QDir(folder).absoluteFilePath(QStringLiteral(RURUDEZ_PRINT_MODULE_FILE));
+}
+
+ReadingPrint::Printing Loader(const QString& path)
+{
+    auto loaded = std::make_shared<LoadedEntry>();
+    loaded->path = path;
+    return [loaded](const ReadingReport& report, QWidget* parent, QString* error) {
+        if (!load(*loaded, error))
+            return ReadingPrint::Outcome::Failed;
+        const int outcome = loaded->entry(&report, parent, error);
+        switch (outcome) {
+        case int(ReadingPrint::Outcome::Printed):
+        case int(ReadingPrint::Outcome::Cancelled):
+            return ReadingPrint::Outcome(outcome);
+        default:
+            return ReadingPrint::Outcome::Failed;
+        }
+    };
+}
+
+} // namespace PrintModule
