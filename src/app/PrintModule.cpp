@@ -21,6 +21,11 @@ bool load(LoadedEntry& loaded, QString* error)
 {
     if (loaded.entry)
         return true;
+    // Checked first: QLibrary would go on to try other names for it.
+    if (!QFileInfo(loaded.path).isFile()) {
+        *error = QStringLiteral("the printing library %1 is missing.").arg(loaded.path);
+        return false;
+    }
     QLibrary library(loaded.path);
     if (!library.load()) {
         *error = QStringLiteral("the printing library could not be loaded: %1").arg(library.errorString());
@@ -28,7 +33,7 @@ bool load(LoadedEntry& loaded, QString* error)
     }
     loaded.entry = reinterpret_cast<ReadingPrint::Entry>(library.resolve(ReadingPrint::kEntryName));
     if (!loaded.entry) {
-        *error = QStringLiteral("the printing library could not be used: %1").arg(library.errorString());
+        *error = QStringLiteral("%1 is not a printing library of this program.").arg(loaded.path);
         library.unload();
         return false;
     }
