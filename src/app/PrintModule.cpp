@@ -60,16 +60,16 @@ ReadingPrint::Printing Loader(const QString& path)
     auto loaded = std::make_shared<LoadedEntry>();
     loaded->path = path;
     return [loaded](const ReadingReport& report, QWidget* parent, QString* error) {
-        if (!load(*loaded, error))
-            return ReadingPrint::Outcome::Failed;
-        const int outcome = loaded->entry(&report, parent, error);
-        switch (outcome) {
-        case int(ReadingPrint::Outcome::Printed):
-        case int(ReadingPrint::Outcome::Cancelled):
-            return ReadingPrint::Outcome(outcome);
-        default:
-            return ReadingPrint::Outcome::Failed;
+        QString reason;
+        ReadingPrint::Outcome outcome = ReadingPrint::Outcome::Failed;
+        if (load(*loaded, &reason)) {
+            const int answer = loaded->entry(&report, parent, &reason);
+            if (answer == int(ReadingPrint::Outcome::Printed) || answer == int(ReadingPrint::Outcome::Cancelled))
+                outcome = ReadingPrint::Outcome(answer);
         }
+        if (error)
+            *error = reason;
+        return outcome;
     };
 }
 
