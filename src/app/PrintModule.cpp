@@ -21,6 +21,10 @@ bool load(LoadedEntry& loaded, QString* error)
 {
     if (loaded.entry)
         return true;
+    if (loaded.path.isEmpty()) {
+        *error = QStringLiteral("the printing library cannot be found.");
+        return false;
+    }
     // Checked first: QLibrary would go on to try other names for it.
     if (!QFileInfo(loaded.path).isFile()) {
         *error = QStringLiteral("the printing library %1 is missing.").arg(loaded.path);
@@ -48,11 +52,13 @@ namespace PrintModule {
 
 QString BesideThisModule()
 {
+    // Never the current folder: without the file this code lies in, no
+    // path at all.
     Dl_info info{};
-    QString folder;
-    if (dladdr(reinterpret_cast<void*>(&BesideThisModule), &info) != 0 && info.dli_fname)
-        folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    return QDir(folder).absoluteFilePath(QStringLiteral(RURUDEZ_PRINT_MODULE_FILE));
+    if (dladdr(reinterpret_cast<void*>(&BesideThisModule), &info) == 0 || !info.dli_fname || !*info.dli_fname)
+        return QString();
+    const QDir folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir();
+    return folder.absoluteFilePath(QStringLiteral(RURUDEZ_PRINT_MODULE_FILE));
 }
 
 ReadingPrint::Printing Loader(const QString& path)

@@ -16,7 +16,7 @@
 namespace PrintModule {
 
 // The printing library's path: beside the library (or executable) this
-// code was linked into.
+// code was linked into; empty when that file cannot be told.
 QString BesideThisModule();
 
 // A printing function for ReadingPrint::SetPrinting that loads the library

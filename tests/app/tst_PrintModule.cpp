@@ -123,23 +123,26 @@ void tst_PrintModule::libraryLoadsOnTheFirstPrint()
 
 void tst_PrintModule::printingThatCannotBeLoaded_data()
 {
-    QTest::addColumn<QString>("library"); // "" for no printing at all
+    QTest::addColumn<bool>("printing"); // false: none set at all
+    QTest::addColumn<QString>("library"); // the path the loader is given
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("no printing") << QString()
+    QTest::newRow("no printing") << false << QString()
                                  << "The reading could not be printed: printing is not available in this program.";
+    QTest::newRow("no place for it") << true << QString()
+                                     << "The reading could not be printed: the printing library cannot be found.";
     QTest::newRow("library missing")
-        << "/nonexistent/rurudez-print.so"
+        << true << "/nonexistent/rurudez-print.so"
         << "The reading could not be printed: the printing library /nonexistent/rurudez-print.so is missing.";
     QTest::newRow("a folder in its place")
-        << QDir::tempPath()
+        << true << QDir::tempPath()
         << QStringLiteral("The reading could not be printed: the printing library %1 is missing.").arg(QDir::tempPath());
-    QTest::newRow("not a library") << QStringLiteral(RURUDEZ_NOT_A_LIBRARY)
+    QTest::newRow("not a library") << true << QStringLiteral(RURUDEZ_NOT_A_LIBRARY)
                                    << "The reading could not be printed: the printing library could not be loaded: "
                                       "Cannot load library " RURUDEZ_NOT_A_LIBRARY ": (" RURUDEZ_NOT_A_LIBRARY
                                       ": invalid ELF header)";
     QTest::newRow("library without the entry")
-        << RURUDEZ_MODULE_WITHOUT_ENTRY
+        << true << RURUDEZ_MODULE_WITHOUT_ENTRY
         << "The reading could not be printed: " RURUDEZ_MODULE_WITHOUT_ENTRY
            " is not a printing library of this program.";
 }
@@ -148,10 +151,11 @@ void tst_PrintModule::printingThatCannotBeLoaded_data()
 // message over the window, which stays open and usable.
 void tst_PrintModule::printingThatCannotBeLoaded()
 {
+    QFETCH(bool, printing);
     QFETCH(QString, library);
     QFETCH(QString, message);
 
-    if (!library.isEmpty())
+    if (printing)
         ReadingPrint::SetPrinting(PrintModule::Loader(library));
     for (int attempt = 1; attempt <= 2; ++attempt) {
         QCOMPARE(printAndCancel(), QStringList());
