@@ -3,12 +3,14 @@
 // needed.
 //
 // The rurudez executable needs only Qt Core: it answers the terminal
-// options itself. Everything with a window (Qt Gui, Widgets, printing, the
-// start-up sequence) lives in the library rurudez-desktop, which Run loads
+// options itself. Everything with a window (Qt Gui, Widgets, the start-up
+// sequence) lives in the library rurudez-desktop, which Run loads
 // from a fixed place beside the executable and starts. In the build tree the
 // library lies next to the executable; installed, in the program's own
 // folder under the library folder (lib/<multiarch>/rurudez next to bin).
 // Nothing is looked up in the current folder or the loader's search path.
+// Printing lies in a third library beside rurudez-desktop, which the window
+// loads on the first print (PrintModule).
 #pragma once
 
 #include <QString>

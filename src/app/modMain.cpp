@@ -3,7 +3,9 @@
 
 #include "app/EndOnSignal.h"
 #include "app/ExitSequence.h"
+#include "app/PrintModule.h"
 #include "app/SingleInstance.h"
+#include "card/ReadingPrint.h"
 #include "controls/FormStyle.h"
 #include "windows/frmMain.h"
 #include "controls/LinkLabel.h"
@@ -94,6 +96,8 @@ void SetUpApplication(QApplication& app)
     app.setWindowIcon(ProgramIcon::windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
     FormStyle::registerFonts();
+    // Printing loads its library on the first print, not now.
+    ReadingPrint::SetPrinting(PrintModule::Loader(PrintModule::BesideThisModule()));
 }
 
 void StartApplication()

@@ -22,9 +22,11 @@ class QApplication;
 namespace modMain {
 
 // The application-wide setup that comes before StartApplication: name,
-// desktop entry (the Wayland app id), fonts, window icon, and no quitting when the last window closes (the
-// program ends only through UnloadAllForms; the exit window opens after the
-// main window has closed).
+// desktop entry (the Wayland app id), fonts, window icon, no quitting when
+// the last window closes (the program ends only through UnloadAllForms; the
+// exit window opens after the main window has closed), and printing through
+// the library rurudez-print beside this one, loaded on the first print
+// (PrintModule).
 void SetUpApplication(QApplication& app);
 
 void StartApplication();

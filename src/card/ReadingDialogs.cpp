@@ -5,8 +5,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStandardPaths>
 
 #include <utility>
@@ -18,12 +16,6 @@ namespace {
 SaveChooser& saveChooser()
 {
     static SaveChooser chooser;
-    return chooser;
-}
-
-PrintChooser& printChooser()
-{
-    static PrintChooser chooser;
     return chooser;
 }
 
@@ -90,13 +82,6 @@ std::optional<SaveTarget> fileDialog(QWidget* parent, const QString& suggestedNa
     return SaveTarget{path, formatOfEnding(path).value_or(dialog.filterFormat())};
 }
 
-bool printDialog(QPrinter& printer, QWidget* parent)
-{
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Reading"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
 
 std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent, const QString& suggestedName)
@@ -106,21 +91,9 @@ std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent, const QString& sugge
     return fileDialog(parent, suggestedName);
 }
 
-bool ChoosePrinter(QPrinter& printer, QWidget* parent)
-{
-    if (const PrintChooser& chooser = printChooser())
-        return chooser(printer, parent);
-    return printDialog(printer, parent);
-}
-
 SaveChooser SetSaveChooser(SaveChooser chooser)
 {
     return std::exchange(saveChooser(), std::move(chooser));
-}
-
-PrintChooser SetPrintChooser(PrintChooser chooser)
-{
-    return std::exchange(printChooser(), std::move(chooser));
 }
 
 } // namespace ReadingDialogs

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// ReadingDialogs: the two questions the reading commands ask before they
-// save or print: where to save (the file dialog, where the typed ending or
-// else the filter chooses PNG or PDF) and on which printer (the platform's
-// print dialog).
+// ReadingDialogs: the question Save Reading As asks before it saves: where
+// to save (the file dialog, where the typed ending or else the filter
+// chooses PNG or PDF).
 //
-// Each can be replaced by a function of one's own, so that tests answer
-// them without a dialog. They only ask: writing the file and printing are
-// the caller's.
+// It can be replaced by a function of one's own, so that tests answer it
+// without a dialog. It only asks: writing the file is the caller's. (The
+// print dialog belongs to the printing library: ReadingPrint.)
 #pragma once
 
 #include "card/ReadingFile.h"
@@ -16,7 +15,6 @@
 #include <functional>
 #include <optional>
 
-class QPrinter;
 class QWidget;
 
 namespace ReadingDialogs {
@@ -32,15 +30,11 @@ struct SaveTarget {
 // ending of the chosen filter, and the dialog asks before that final name
 // replaces a file.
 using SaveChooser = std::function<std::optional<SaveTarget>(QWidget* parent, const QString& suggestedName)>;
-// Asked with the printer to set up; returns false when the user cancelled.
-using PrintChooser = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
 std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent, const QString& suggestedName);
-bool ChoosePrinter(QPrinter& printer, QWidget* parent);
 
 // Install a replacement, or with an empty function the real dialog again;
-// each returns the one it replaces.
+// returns the one it replaces.
 SaveChooser SetSaveChooser(SaveChooser chooser);
-PrintChooser SetPrintChooser(PrintChooser chooser);
 
 } // namespace ReadingDialogs

@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
 #include <functional>
@@ -124,21 +123,12 @@ bool ReadingFile::Save(const ReadingReport& report, const QString& path, Format 
         error);
 }
 
-bool ReadingFile::Print(const ReadingReport& report, QPrinter& printer, QString* error)
+bool ReadingFile::SavePdf(const ReadingReport& report, const QString& path, const QPageLayout& layout,
+                          int resolution, QString* error)
 {
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QPageLayout layout = printer.pageLayout();
-        const int resolution = printer.resolution();
-        return saveAtomically(
-            printer.outputFileName(),
-            [&](QIODevice& file, QString* reason) { return writePdf(report, file, layout, resolution, reason); },
-            error);
-    }
-    if (ReadingCard(report, ReadingCard::Look::Paper).PaintPage(printer))
-        return true;
-    if (error)
-        error->clear();
-    return false;
+    return saveAtomically(
+        path, [&](QIODevice& file, QString* reason) { return writePdf(report, file, layout, resolution, reason); },
+        error);
 }
 
 QMimeData* ReadingFile::ToMimeData(const ReadingReport& report)

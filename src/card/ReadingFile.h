@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// ReadingFile: saves a reading card as a PNG image or a PDF document,
-// prints it, and offers it to the clipboard.
+// ReadingFile: saves a reading card as a PNG image or a PDF document and
+// offers it to the clipboard.
 //
 // All or nothing: a file is written beside its final place under a
 // temporary name and takes the final name only once it is complete, so a
 // failure at any point leaves whatever was there before untouched and no
 // part of the new file behind. That holds for a printer that prints into a
-// PDF file as well. It asks nothing and shows no messages: the caller
+// PDF file as well: printing writes that file through SavePdf. It asks nothing and shows no messages: the caller
 // chooses the path and tells the user, with the reason given here, when it
 // failed.
 #pragma once
@@ -18,7 +18,6 @@
 #include <QString>
 
 class QMimeData;
-class QPrinter;
 
 class ReadingFile {
 public:
@@ -43,11 +42,11 @@ public:
     // returns false and, when `error` is given, says why.
     static bool Save(const ReadingReport& report, const QString& path, Format format, QString* error = nullptr);
 
-    // Prints the card of `report` in paper's look on `printer`, set up by
-    // the print dialog. When it prints into a PDF file, that file is
-    // written as Save writes one. On failure returns false and, when the
-    // system gave one, the reason in `error`.
-    static bool Print(const ReadingReport& report, QPrinter& printer, QString* error = nullptr);
+    // Writes the card of `report` in paper's look to `path` as a PDF laid
+    // out on `layout` at `resolution` dots per inch, all or nothing as Save
+    // does; what a printer that prints into a PDF file writes.
+    static bool SavePdf(const ReadingReport& report, const QString& path, const QPageLayout& layout, int resolution,
+                        QString* error = nullptr);
 
     // The reading as plain text and the card as an image, for one clipboard
     // entry.

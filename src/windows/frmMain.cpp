@@ -14,6 +14,7 @@
 #include "controls/ProgramIcon.h"
 #include "card/ReadingDialogs.h"
 #include "card/ReadingFile.h"
+#include "card/ReadingPrint.h"
 #include "reading/ReadingReport.h"
 #include "controls/ResultLabel.h"
 #include "controls/SharedPlace.h"
@@ -44,7 +45,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -278,16 +278,8 @@ void frmMain::mnuPrintReading_Click()
 {
     if (!m_reading)
         return;
-    const ReadingReport& reading = *m_reading;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(ReadingFile::DefaultPageSize());
-    // The job's name, and the file name the dialog offers for printing
-    // into a file.
-    printer.setDocName(ReadingFile::SuggestedName(reading));
-    if (!ReadingDialogs::ChoosePrinter(printer, this))
-        return;
     QString error;
-    if (!ReadingFile::Print(reading, printer, &error)) {
+    if (ReadingPrint::PrintWithDialog(*m_reading, this, &error) == ReadingPrint::Outcome::Failed) {
         const QString message = error.isEmpty() ? QStringLiteral("The reading could not be printed.")
                                                 : QStringLiteral("The reading could not be printed: %1").arg(error);
         Platform::current().showMessage(this, message, Platform::MessageIcon::Critical,

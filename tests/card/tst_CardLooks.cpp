@@ -11,6 +11,7 @@
 #include "controls/FormStyle.h"
 #include "card/ReadingCard.h"
 #include "card/ReadingFile.h"
+#include "print/ReadingPrinter.h"
 #include "reading/ReadingReport.h"
 
 #include <QBuffer>
@@ -190,7 +191,7 @@ void tst_CardLooks::textsReadWell()
             printer.setPageSize(QPageSize(output == QLatin1String("A4") ? QPageSize::A4 : QPageSize::Letter));
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
-            QVERIFY2(ReadingFile::Print(report, printer, &error), qPrintable(error));
+            QVERIFY2(ReadingPrinter::Print(report, printer, &error), qPrintable(error));
         }
 
         QProcess pdftoppm;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Saving, printing and copying the reading from the main window: where the
 // commands are, when they can be used, what lands on disk or on the
-// clipboard, and what the user is told when it cannot. The file and print
-// dialogs are answered through ReadingDialogs; the printer prints into a
-// PDF file. A disk that fills half-way through is played by a limit on the
+// clipboard, and what the user is told when it cannot. The file dialog is
+// answered through ReadingDialogs, the print dialog through ReadingPrinter,
+// whose printing is linked in here; the printer prints into a PDF file. A disk that fills half-way through is played by a limit on the
 // size of this process's files, which fails a write past it as a full disk
 // does.
 #include "TestMain.h"
@@ -11,6 +11,8 @@
 #include "FileHelpers.h"
 #include "controls/FormStyle.h"
 #include "card/ReadingDialogs.h"
+#include "card/ReadingPrint.h"
+#include "print/ReadingPrinter.h"
 #include "reading/ReadingReport.h"
 #include "windows/frmMain.h"
 
@@ -119,6 +121,8 @@ private:
 void tst_ReadingCommands::initTestCase()
 {
     FormStyle::registerFonts();
+    // The printing the program loads as a library, linked in.
+    ReadingPrint::SetPrinting(ReadingPrinter::PrintWithDialog);
     // A write past the file size limit fails with EFBIG instead of ending
     // the process.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -140,7 +144,7 @@ void tst_ReadingCommands::init()
 void tst_ReadingCommands::cleanup()
 {
     ReadingDialogs::SetSaveChooser({});
-    ReadingDialogs::SetPrintChooser({});
+    ReadingPrinter::SetPrintChooser({});
     delete m_form;
     m_form = nullptr;
     delete m_platform;
@@ -174,7 +178,7 @@ void tst_ReadingCommands::commandsWaitForTheFirstReading()
         ++m_asked;
         return std::optional<ReadingDialogs::SaveTarget>();
     });
-    ReadingDialogs::SetPrintChooser([this](QPrinter&, QWidget*) {
+    ReadingPrinter::SetPrintChooser([this](QPrinter&, QWidget*) {
         ++m_asked;
         return false;
     });
@@ -325,7 +329,7 @@ void tst_ReadingCommands::printReading()
         QVERIFY(FileHelpers::writeFile(output, olderFile()));
     const QStringList before = folderEntries();
     QString jobName;
-    ReadingDialogs::SetPrintChooser([&](QPrinter& printer, QWidget* parent) {
+    ReadingPrinter::SetPrintChooser([&](QPrinter& printer, QWidget* parent) {
         if (parent != m_form)
             return false;
         jobName = printer.docName();

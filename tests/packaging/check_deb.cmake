@@ -2,7 +2,7 @@
 # Builds the .deb with cpack, reads its control fields back and has lintian
 # check it: any error or warning fails, and so do the informational tags about
 # hardening and unneeded sections, which the build takes care of. MODULE is
-# the window's library below the prefix.
+# the window's library below the prefix, PRINT_MODULE the printing library.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 execute_process(
@@ -30,7 +30,7 @@ endfunction()
 control_field(Depends depends)
 control_field(Recommends recommends)
 control_field(Package name)
-foreach(library libqt6widgets6 libqt6core6 libc6 libstdc++6)
+foreach(library libqt6widgets6 libqt6printsupport6 libqt6core6 libc6 libstdc++6)
   string(FIND "${depends}" "${library}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "Depends lacks ${library}: ${depends}")
@@ -44,7 +44,7 @@ if(NOT name STREQUAL "rurudez")
 endif()
 
 execute_process(COMMAND dpkg-deb -c ${packages} OUTPUT_VARIABLE contents)
-foreach(path ./usr/bin/rurudez ./usr/${MODULE} ./usr/share/applications/com.rurudez.Rurudez.desktop
+foreach(path ./usr/bin/rurudez ./usr/${MODULE} ./usr/${PRINT_MODULE} ./usr/share/applications/com.rurudez.Rurudez.desktop
              ./usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml
              ./usr/share/bash-completion/completions/rurudez)
   string(FIND "${contents}" "${path}" at)

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR and compares the file list with
 # what a desktop expects to find. MODULE is the window's library below the
-# prefix (lib/<multiarch>/rurudez/rurudez-desktop.so).
+# prefix (lib/<multiarch>/rurudez/rurudez-desktop.so), PRINT_MODULE the
+# printing library beside it.
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
 execute_process(
@@ -14,6 +15,7 @@ endif()
 set(expected
   usr/bin/rurudez
   usr/${MODULE}
+  usr/${PRINT_MODULE}
   usr/share/applications/com.rurudez.Rurudez.desktop
   usr/share/metainfo/com.rurudez.Rurudez.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/com.rurudez.Rurudez.svg
@@ -64,6 +66,6 @@ endif()
 # The installed program's and library's search paths hold no empty or
 # relative folder either.
 find_program(READELF readelf REQUIRED)
-foreach(PROGRAM ${STAGE}/usr/bin/rurudez ${STAGE}/usr/${MODULE})
+foreach(PROGRAM ${STAGE}/usr/bin/rurudez ${STAGE}/usr/${MODULE} ${STAGE}/usr/${PRINT_MODULE})
   include(${CMAKE_CURRENT_LIST_DIR}/check_runpath.cmake)
 endforeach()

@@ -8,6 +8,8 @@
 #include "controls/ResultLabel.h"
 #include "windows/frmNagScreen2.h"
 #include "card/ReadingDialogs.h"
+#include "card/ReadingPrint.h"
+#include "print/ReadingPrinter.h"
 #include "controls/TabStrip.h"
 #include "web/modHelp.h"
 #include "TestMain.h"
@@ -72,6 +74,8 @@ private:
 void tst_KeyboardOnly::initTestCase()
 {
     FormStyle::registerFonts();
+    // The printing the program loads as a library, linked in.
+    ReadingPrint::SetPrinting(ReadingPrinter::PrintWithDialog);
 }
 
 void tst_KeyboardOnly::init()
@@ -229,13 +233,13 @@ void tst_KeyboardOnly::desktopKeys()
         asked.append(QStringLiteral("save as ") + suggested);
         return std::optional<ReadingDialogs::SaveTarget>();
     });
-    const auto previousPrint = ReadingDialogs::SetPrintChooser([&asked](QPrinter&, QWidget*) {
+    const auto previousPrint = ReadingPrinter::SetPrintChooser([&asked](QPrinter&, QWidget*) {
         asked.append(QStringLiteral("print"));
         return false;
     });
     auto restore = qScopeGuard([&] {
         ReadingDialogs::SetSaveChooser(previousSave);
-        ReadingDialogs::SetPrintChooser(previousPrint);
+        ReadingPrinter::SetPrintChooser(previousPrint);
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     });

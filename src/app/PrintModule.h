@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+// PrintModule: printing from the library rurudez-print, loaded when the
+// user first prints.
+//
+// Qt's print support is large, and most users never print: the window's
+// start does not load it. The printing library lies beside the window's
+// library (rurudez-desktop), in the build tree and installed alike, and is
+// loaded from there by its full path, never through the loader's search
+// path.
+#pragma once
+
+#include "card/ReadingPrint.h"
+
+#include <QString>
+
+namespace PrintModule {
+
+// The printing library's path: beside the library (or executable) this
+// code was linked into; empty when that file cannot be told.
+QString BesideThisModule();
+
+// A printing function for ReadingPrint::SetPrinting that loads the library
+// at `path` when it is first called, and keeps it loaded; every call then
+// prints through the library's entry. A library that cannot be loaded, or
+// lacks its entry, fails the call with the loader's reason, and is tried
+// again on the next.
+ReadingPrint::Printing Loader(const QString& path);
+
+} // namespace PrintModule
