@@ -25,5 +25,6 @@ echo
 echo "== Function level: one reading, cmdProceed_Click to the labels filled =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_reading -median 5 | grep -E 'RESULT|msecs|QINFO|PASS   : .*reading'
 echo
-echo "== Start-up to the first paint: time, instructions and memory against a bare QMainWindow with a menu bar =="
-python3 bench/startup.py build-bench/bench/bench_startup build-bench/bench/bench_bare_window "${RUNS:-15}"
+echo "== Start-up: the program to its mapped window, then its start-up path to the first paint (time, instructions, memory), against a bare QMainWindow with a menu bar =="
+/usr/bin/python3 bench/startup.py --program build-bench/src/app/rurudez \
+  build-bench/bench/bench_startup build-bench/bench/bench_bare_window "${RUNS:-15}"

@@ -15,7 +15,13 @@ fresh HOME and XDG folders, for two kinds of start:
 Prints, for each kind, the fastest run of each, the median of each, the
 paired median (the median of the ratios of each Rurudez run to the floor
 run right after it), peak memory, and the instruction count to the first
-paint under callgrind (one run each). Never fails on a figure.
+paint under callgrind (one run each).
+
+With --program RURUDEZ, the installed program itself is timed too, as its
+user meets it: from starting the `rurudez` executable (which loads the
+window's library) to its main window mapped on the display, seen as an X
+event, against the floor's window mapped, alternating in the same way.
+Never fails on a figure.
 """
 import os
 import shutil
@@ -68,6 +74,61 @@ def run_once(program, display, kind):
     return elapsed, usage.ru_maxrss  # seconds, KiB
 
 
+def mapped_once(program, display, kind, x):
+    """Seconds from starting program to its first top-level window mapped.
+    Nothing else runs on the private display, so that window is its own."""
+    from Xlib import X
+    home = make_home(kind)
+    while x.pending_events():
+        x.next_event()
+    start = time.perf_counter()
+    process = subprocess.Popen([program], env=environment(home, display), cwd=home,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        deadline = start + 30
+        mapped = None
+        while mapped is None:
+            if time.perf_counter() > deadline:
+                raise SystemExit(f"{program} mapped no window")
+            while x.pending_events():
+                if x.next_event().type == X.MapNotify:
+                    mapped = time.perf_counter()
+                    break
+            else:
+                time.sleep(0.0002)
+    finally:
+        process.terminate()
+        process.wait()
+        shutil.rmtree(home, ignore_errors=True)
+    return mapped - start
+
+
+def report_mapped(kind, program, bare, display, runs):
+    from Xlib import X
+    from Xlib import display as xdisplay
+    x = xdisplay.Display(display)
+    x.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    x.sync()
+    try:
+        mapped_once(program, display, kind, x)  # warm-up
+        mapped_once(bare, display, kind, x)
+        times = {program: [], bare: []}
+        for _ in range(runs):
+            for name in (program, bare):
+                times[name].append(mapped_once(name, display, kind, x))
+    finally:
+        x.close()
+    pairs = [mine / floor for mine, floor in zip(times[program], times[bare])]
+    goal = "1.15" if kind == "everyday" else "1.25"
+    print(f"-- {kind} start of the program itself to its mapped window, {runs} runs each --")
+    print(f"fastest run:        {min(times[program]) * 1000:7.1f} ms against {min(times[bare]) * 1000:7.1f} ms:"
+          f" {min(times[program]) / min(times[bare]):.2f}")
+    print(f"median:             {statistics.median(times[program]) * 1000:7.1f} ms against"
+          f" {statistics.median(times[bare]) * 1000:7.1f} ms")
+    print(f"paired median:      {statistics.median(pairs):7.2f}  (pairs {min(pairs):.2f} to {max(pairs):.2f};"
+          f" goal: at most {goal})")
+
+
 def instructions(program, display, kind):
     """Instructions to the first paint under callgrind; None without valgrind."""
     if not shutil.which("valgrind"):
@@ -114,11 +175,17 @@ def report(kind, program, bare, display, runs):
 
 
 def main():
-    if len(sys.argv) < 3:
-        raise SystemExit("usage: startup.py RURUDEZ_STARTUP BARE_WINDOW [RUNS] [everyday|first ...]")
-    program, bare = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 15
-    kinds = sys.argv[4:] or ["everyday", "first"]
+    args = sys.argv[1:]
+    real = None
+    if len(args) >= 2 and args[0] == "--program":
+        real = os.path.abspath(args[1])
+        args = args[2:]
+    if len(args) < 2:
+        raise SystemExit("usage: startup.py [--program RURUDEZ] RURUDEZ_STARTUP BARE_WINDOW [RUNS]"
+                         " [everyday|first ...]")
+    program, bare = os.path.abspath(args[0]), os.path.abspath(args[1])
+    runs = int(args[2]) if len(args) > 2 else 15
+    kinds = args[3:] or ["everyday", "first"]
     display = f":{200 + os.getpid() % 500}"
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -129,6 +196,8 @@ def main():
                 raise SystemExit("Xvfb did not start")
             time.sleep(0.05)
         for kind in kinds:
+            if real:
+                report_mapped(kind, real, bare, display, runs)
             report(kind, program, bare, display, runs)
     finally:
         xvfb.terminate()
