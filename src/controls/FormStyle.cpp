@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -181,8 +182,11 @@ void pinMenu(QMenu* menu, const QPalette& windowPalette)
 {
     menu->setProperty(kPinned, true);
     pin(menu, windowPalette, windowPalette);
+    // Not merely hidden: an icon that is not drawn still widens the menu by
+    // its column. The program's actions appear in no toolbar, so nothing
+    // else loses it.
     for (QAction* action : menu->actions())
-        action->setIconVisibleInMenu(false);
+        action->setIcon(QIcon());
 }
 
 // Menus made while the program runs, such as the standard context menu of

@@ -14,11 +14,16 @@
 #include <QHash>
 #include <QLabel>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -56,6 +61,41 @@ void setDesktop(const QString& style, bool dark)
     QApplication::setStyle(QStyleFactory::create(style));
     QApplication::setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
 }
+
+// A desktop icon theme with an icon for each of a text box's edit commands,
+// as desktops have: a menu that showed icons would show these red squares.
+class EditIconTheme {
+public:
+    EditIconTheme()
+        : m_paths(QIcon::themeSearchPaths())
+        , m_name(QIcon::themeName())
+    {
+        const QDir root(m_folder.path());
+        root.mkpath(QStringLiteral("edits/16x16/actions"));
+        QFile index(root.filePath(QStringLiteral("edits/index.theme")));
+        if (index.open(QIODevice::WriteOnly))
+            index.write("[Icon Theme]\nName=edits\nDirectories=16x16/actions\n\n"
+                        "[16x16/actions]\nSize=16\nType=Fixed\n");
+        QImage square(16, 16, QImage::Format_ARGB32);
+        square.fill(Qt::red);
+        for (const char* name : {"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste", "edit-delete",
+                                 "edit-select-all"})
+            square.save(root.filePath(QStringLiteral("edits/16x16/actions/%1.png").arg(QLatin1String(name))));
+        QIcon::setThemeSearchPaths({m_folder.path()});
+        QIcon::setThemeName(QStringLiteral("edits"));
+    }
+    ~EditIconTheme()
+    {
+        QIcon::setThemeName(m_name);
+        QIcon::setThemeSearchPaths(m_paths);
+    }
+    bool hasIcons() const { return !QIcon::fromTheme(QStringLiteral("edit-cut")).isNull(); }
+
+private:
+    QTemporaryDir m_folder;
+    QStringList m_paths;
+    QString m_name;
+};
 
 // "input page", "reading", "About" or "exit window", opened and shown.
 std::unique_ptr<QWidget> openWindow(const QString& which)
@@ -326,7 +366,8 @@ void tst_Looks::contextMenusLookAlike_data()
 
 // The name box's own context menu and the result page's menu have the one
 // look of the menu bar's menus under any desktop: each as it is under
-// Fusion and its standard palette, and all in the same colours.
+// Fusion and its standard palette, and all in the same colours, without the
+// desktop's icons.
 void tst_Looks::contextMenusLookAlike()
 {
     QFETCH(QString, style);
@@ -343,6 +384,9 @@ void tst_Looks::contextMenusLookAlike()
         WidgetHelpers::deleteTopLevelWindows();
     }
     setDesktop(style, dark);
+    // The desktop has an icon theme too, which the menus do not show.
+    const EditIconTheme icons;
+    QVERIFY(icons.hasIcons());
     for (const QString& menu : menus) {
         shown[menu] = menuPicture(menu);
         WidgetHelpers::deleteTopLevelWindows();
