@@ -216,8 +216,9 @@ protected:
 void pinLooks(QWidget* window)
 {
     const QPalette classic = classicPalette();
-    QPalette windowPalette = window->palette().resolve(classic);
-    windowPalette.setResolveMask(~QPalette::ResolveMask(0));
+    // What the window's menus are pinned with: pin() marks every role of
+    // theirs as set.
+    const QPalette windowPalette = window->palette().resolve(classic);
     pin(window, classic, windowPalette);
     window->setProperty(kPinned, true);
     static QPointer<MenuPinner> pinner;
