@@ -50,8 +50,8 @@ def tearDownModule():
     base.stop_everything()
 
 
-# The scenarios' own way to start the program and reach a reading.
 class PrintOnDemand(base.Scenario):
+    """Printing from a reading reached the scenarios' own way."""
 
     def show_reading(self):
         run, frame, window = self.start()
