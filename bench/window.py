@@ -33,7 +33,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
 import accessibility as a11y  # noqa: E402
-from desktop import Desktop, Sandbox, end_process_tree, wait_for  # noqa: E402
+from desktop import Desktop  # noqa: E402
+from processes import end_process_tree  # noqa: E402
+from sandbox import Sandbox  # noqa: E402
+from waiting import wait_for  # noqa: E402
 from Xlib import X, XK  # noqa: E402
 from Xlib import display as xdisplay  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402

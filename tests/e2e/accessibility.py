@@ -6,7 +6,7 @@ system stacks them. Of two sibling pages that share one rectangle the
 program lists only the one the user sees: the covered one is left out.
 """
 
-from desktop import E2EError
+from waiting import E2EError
 
 
 def children(accessible):

@@ -2,155 +2,25 @@
 """A private headless desktop for driving the real rurudez executable.
 
 Desktop starts an X server (Xvfb, no window manager), a session D-Bus and,
-through it, the accessibility bus with its registry. Sandbox gives one run of
-the program a fresh HOME and XDG folders and a fake xdg-open that records the
-addresses it is handed. Input goes through xdotool (XTEST, as from a real
-keyboard and mouse); what the program shows is read back over AT-SPI.
+through it, the accessibility bus with its registry; WaylandDesktop puts
+weston's headless compositor in place of the X server. Input goes through
+xdotool (XTEST, as from a real keyboard and mouse); what the program shows
+is read back over AT-SPI.
 
 Every process started here is ended again, with whatever it started in turn,
 even when a test fails half-way.
 """
 
-import argparse
-import ctypes
-import ctypes.util
 import os
 import select
 import shutil
-import signal
-import stat
 import subprocess
-import sys
 import tempfile
 import time
-import unittest
 
-TWIPS_PER_PIXEL = 15
-DEFAULT_TIMEOUT = 20.0
-
-
-class E2EError(AssertionError):
-    """The desktop did not reach an expected state in time."""
-
-
-class ProcessGone(E2EError):
-    """A process that was waited on has ended: waiting longer is useless."""
-
-
-def twips(value):
-    """Twips to pixels, rounded half away from zero like the program does."""
-    sign = -1 if value < 0 else 1
-    return sign * int(abs(value) / TWIPS_PER_PIXEL + 0.5)
-
-
-def wait_for(condition, what, timeout=DEFAULT_TIMEOUT, interval=0.05):
-    """Polls condition() until it returns something true and returns that.
-
-    Exceptions from condition() count as "not yet" (the accessibility tree
-    changes under our feet); the last one is reported on timeout. Only
-    ProcessGone ends the wait at once.
-    """
-    deadline = time.monotonic() + timeout
-    last_error = None
-    while True:
-        try:
-            result = condition()
-            if result:
-                return result
-            last_error = None
-        except ProcessGone:
-            raise
-        except Exception as error:  # noqa: BLE001 - retried until the deadline
-            last_error = error
-        if time.monotonic() >= deadline:
-            detail = f" (last error: {last_error!r})" if last_error else ""
-            raise E2EError(f"timed out after {timeout:.0f} s waiting for {what}{detail}")
-        time.sleep(interval)
-
-
-# --------------------------------------------------------------------------
-# Processes
-
-
-def _process_table():
-    """(pid, parent pid, session id) of every process, read from /proc."""
-    table = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open(f"/proc/{entry}/stat", "rb") as f:
-                data = f.read()
-        except OSError:
-            continue
-        # The command name may hold blanks and parentheses: the fields after
-        # it start after the last ")". They are state, ppid, pgrp, session.
-        fields = data[data.rfind(b")") + 2:].split()
-        if len(fields) > 3:
-            table.append((int(entry), int(fields[1]), int(fields[3])))
-    return table
-
-
-def _processes_below(pid):
-    """Descendants of pid, and the members of the session it leads.
-
-    Services that a bus daemon activates are detached from it (their parent
-    becomes init) but stay in its session.
-    """
-    table = _process_table()
-    found = {other for other, _, session in table if session == pid and other != pid}
-    pending = [pid]
-    while pending:
-        parent = pending.pop()
-        for other, ppid, _ in table:
-            if ppid == parent and other not in found:
-                found.add(other)
-                pending.append(other)
-    return sorted(found)
-
-
-def _alive(pid):
-    try:
-        with open(f"/proc/{pid}/stat", "rb") as f:
-            data = f.read()
-    except OSError:
-        return False
-    state = data[data.rfind(b")") + 2:].split()[0]
-    return state != b"Z"
-
-
-def end_process_tree(process, grace=3.0):
-    """Ends a process started by us and everything below it, by pid.
-
-    SIGTERM first, SIGKILL for whatever is still there after the grace time.
-    Everything to end is collected before anything is signalled.
-    """
-    if process is None or process.poll() is not None:
-        # Ended and reaped: its pid may already belong to someone else, and
-        # whatever it started has been handed to init.
-        return
-    pids = _processes_below(process.pid) + [process.pid]
-    for pid in pids:
-        try:
-            os.kill(pid, signal.SIGTERM)
-        except ProcessLookupError:
-            pass
-    deadline = time.monotonic() + grace
-    while time.monotonic() < deadline:
-        process.poll()
-        if not any(_alive(pid) for pid in pids):
-            break
-        time.sleep(0.05)
-    for pid in pids:
-        if _alive(pid):
-            try:
-                os.kill(pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-    try:
-        process.wait(timeout=grace)
-    except subprocess.TimeoutExpired:
-        pass
+from processes import end_process_tree
+from waiting import DEFAULT_TIMEOUT, E2EError, ProcessGone, wait_for
+from x11_close import send_wm_delete_window
 
 
 def _read_line_from_fd(fd, timeout, what):
@@ -169,78 +39,6 @@ def _read_line_from_fd(fd, timeout, what):
             raise E2EError(f"{what}: the process closed its pipe without an answer")
         data += chunk
     return data.split(b"\n", 1)[0].decode().strip()
-
-
-# --------------------------------------------------------------------------
-# Xlib through ctypes: just enough to close a window the way a window
-# manager's close button does, by sending it WM_DELETE_WINDOW.
-
-
-class _XClientMessageData(ctypes.Union):
-    _fields_ = [("b", ctypes.c_char * 20), ("s", ctypes.c_short * 10), ("l", ctypes.c_long * 5)]
-
-
-class _XClientMessageEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
-        ("window", ctypes.c_ulong),
-        ("message_type", ctypes.c_ulong),
-        ("format", ctypes.c_int),
-        ("data", _XClientMessageData),
-    ]
-
-
-class _XEvent(ctypes.Union):
-    _fields_ = [("xclient", _XClientMessageEvent), ("pad", ctypes.c_long * 24)]
-
-
-_CLIENT_MESSAGE = 33
-_CURRENT_TIME = 0
-
-
-def _xlib():
-    name = ctypes.util.find_library("X11") or "libX11.so.6"
-    lib = ctypes.CDLL(name)
-    lib.XOpenDisplay.restype = ctypes.c_void_p
-    lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    lib.XInternAtom.restype = ctypes.c_ulong
-    lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(_XEvent)]
-    lib.XFlush.argtypes = [ctypes.c_void_p]
-    lib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    lib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    return lib
-
-
-def send_wm_delete_window(display, window_id):
-    """Asks the window to close, as the close button of a window manager does."""
-    lib = _xlib()
-    dpy = lib.XOpenDisplay(display.encode())
-    if not dpy:
-        raise E2EError(f"cannot open X display {display}")
-    try:
-        protocols = lib.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
-        delete = lib.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
-        event = _XEvent()
-        event.xclient.type = _CLIENT_MESSAGE
-        event.xclient.window = window_id
-        event.xclient.message_type = protocols
-        event.xclient.format = 32
-        event.xclient.data.l[0] = delete
-        event.xclient.data.l[1] = _CURRENT_TIME
-        if not lib.XSendEvent(dpy, window_id, 0, 0, ctypes.byref(event)):
-            raise E2EError("XSendEvent refused the close request")
-        lib.XSync(dpy, 0)
-    finally:
-        lib.XCloseDisplay(dpy)
-
-
-# --------------------------------------------------------------------------
-# The desktop
 
 
 class Desktop:
@@ -478,64 +276,3 @@ class WaylandDesktop(Desktop):
         env.pop("DISPLAY", None)
         env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DISPLAY=self.wayland_socket)
         return env
-
-
-class Sandbox:
-    """Fresh HOME and XDG folders for one run, and a recording xdg-open."""
-
-    def __init__(self, root):
-        self.root = tempfile.mkdtemp(prefix="run-", dir=root)
-        self.home = os.path.join(self.root, "home")
-        self.config_home = os.path.join(self.home, ".config")
-        self.data_home = os.path.join(self.home, ".local", "share")
-        self.runtime_dir = os.path.join(self.root, "runtime")
-        self.bin = os.path.join(self.root, "bin")
-        self.url_log = os.path.join(self.root, "opened-addresses.txt")
-        for folder in (self.config_home, self.data_home, self.runtime_dir, self.bin):
-            os.makedirs(folder, exist_ok=True)
-        os.chmod(self.runtime_dir, 0o700)
-        fake = os.path.join(self.bin, "xdg-open")
-        with open(fake, "w", encoding="utf-8") as f:
-            f.write("#!/bin/sh\n"
-                    "# Records the address instead of starting a browser.\n"
-                    f"printf '%s\\n' \"$*\" >> '{self.url_log}'\n")
-        os.chmod(fake, stat.S_IRWXU)
-
-    def opened_addresses(self):
-        try:
-            with open(self.url_log, encoding="utf-8") as f:
-                return [line.rstrip("\n") for line in f]
-        except FileNotFoundError:
-            return []
-
-
-def program_from_command_line():
-    """The --program the runner names, made absolute, and the arguments left
-    for unittest."""
-    parser = argparse.ArgumentParser(add_help=False)
-    parser.add_argument("--program", required=True)
-    options, rest = parser.parse_known_args()
-    program = os.path.abspath(options.program)
-    if not os.access(program, os.X_OK):
-        sys.exit(f"not an executable program: {program}")
-    return program, rest
-
-
-def run_tests(rest, cleanup=None):
-    """Runs this module's unittest tests with the remaining arguments and exits.
-
-    A run stopped from outside (a CTest timeout, Ctrl+C) still goes through
-    cleanup, which ends the servers, the buses and the program.
-    """
-    def interrupted(signum, frame):
-        raise KeyboardInterrupt(f"signal {signum}")
-    signal.signal(signal.SIGTERM, interrupted)
-    signal.signal(signal.SIGHUP, interrupted)
-    try:
-        # Library noise (gi, pyatspi deprecations) would drown the report.
-        program = unittest.main(module="__main__", argv=[sys.argv[0], *rest],
-                                verbosity=2, warnings="ignore", exit=False)
-    finally:
-        if cleanup is not None:
-            cleanup()
-    raise SystemExit(0 if program.result.wasSuccessful() else 1)

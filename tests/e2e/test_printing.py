@@ -15,15 +15,16 @@ Usage: test_printing.py --program PATH/rurudez [unittest args]
 import os
 import shutil
 import sys
-import unittest
 from unittest import mock
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import accessibility as a11y  # noqa: E402
-import test_rurudez as base  # noqa: E402
-from desktop import Desktop, Sandbox, program_from_command_line, run_tests, wait_for  # noqa: E402
+import scenario as base  # noqa: E402
+from desktop import Desktop  # noqa: E402
+from runner import program_from_command_line, run_tests  # noqa: E402
+from waiting import wait_for  # noqa: E402
 
 PRINT_SUPPORT = "libQt6PrintSupport.so"
 PRINT_LIBRARY = "rurudez-print.so"
@@ -49,18 +50,8 @@ def tearDownModule():
     base.stop_everything()
 
 
-class PrintOnDemand(unittest.TestCase):
-
-    # The scenarios' own way to start the program and reach a reading.
-    start = base.RurudezEndToEnd.start
-    main_frame = staticmethod(base.RurudezEndToEnd.main_frame)
-    click_first_name_box = base.RurudezEndToEnd.click_first_name_box
-    wait_text = base.RurudezEndToEnd.wait_text
-    enter_names = base.RurudezEndToEnd.enter_names
-    shows = staticmethod(base.RurudezEndToEnd.shows)
-
-    def setUp(self):
-        self.sandbox = Sandbox(base.DESKTOP.root)
+class PrintOnDemand(base.Scenario):
+    """Printing from a reading reached the scenarios' own way."""
 
     def show_reading(self):
         run, frame, window = self.start()

@@ -26,7 +26,11 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, E2EError, Sandbox, end_process_tree, program_from_command_line, run_tests, wait_for  # noqa: E402
+from desktop import Desktop  # noqa: E402
+from processes import end_process_tree  # noqa: E402
+from runner import program_from_command_line, run_tests  # noqa: E402
+from sandbox import Sandbox  # noqa: E402
+from waiting import E2EError, wait_for  # noqa: E402
 from Xlib import X  # noqa: E402
 from Xlib import display as xdisplay  # noqa: E402
 

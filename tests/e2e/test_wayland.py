@@ -20,8 +20,11 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import accessibility as a11y  # noqa: E402
-from desktop import (E2EError, ProcessGone, Sandbox, WaylandDesktop, end_process_tree, program_from_command_line,  # noqa: E402
-                     run_tests, wait_for)
+from desktop import WaylandDesktop  # noqa: E402
+from processes import end_process_tree  # noqa: E402
+from runner import program_from_command_line, run_tests  # noqa: E402
+from sandbox import Sandbox  # noqa: E402
+from waiting import E2EError, ProcessGone, wait_for  # noqa: E402
 
 PROGRAM = None
 CAPTION = "Rurudez v1.0"
