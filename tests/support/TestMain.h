@@ -2,7 +2,7 @@
 // The main() of every Qt Test suite: QTEST_MAIN and its two variants, with
 // TestMessages' handler installed (unexpected Qt warnings fail the test).
 //
-//     RURUDEZ_TEST_MAIN(tst_frmMain)              a QApplication
+//     RURUDEZ_TEST_MAIN(tst_frmMainLayout)        a QApplication
 //     RURUDEZ_TEST_GUILESS_MAIN(tst_QtPlatform)   a QCoreApplication
 //     RURUDEZ_TEST_APPLESS_MAIN(tst_modRTB)       no application object
 #pragma once
