@@ -70,6 +70,14 @@ void tst_frmMainLayout::windowFrame()
                             .arg(m_form->frameGeometry().center().y())
                             .arg(screenCentre.x())
                             .arg(screenCentre.y())));
+
+    // Only at its first showing: shown again, it stays where the user put it.
+    const QPoint moved = m_form->pos() + QPoint(40, 30);
+    m_form->move(moved);
+    m_form->hide();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QCOMPARE(m_form->pos(), moved);
 }
 
 // The scaled reruns of the layout tests mean something only if the window
