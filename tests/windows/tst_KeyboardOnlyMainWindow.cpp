@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Everything a user does in the three windows, done with the keyboard
-// alone: key events only, no mouse and no calls into the windows.
-#include "FakePlatform.h"
-#include "controls/FormStyle.h"
-#include "windows/frmAbout.h"
+// The main window used with the keyboard alone, key events only, no mouse
+// and no calls into the window: a reading, its tabs and back again, and the
+// desktop's keys for the context menu, the reading commands and the help.
+#include "KeyboardHelpers.h"
+#include "WindowsTestCase.h"
 #include "windows/frmMain.h"
 #include "controls/ResultLabel.h"
-#include "windows/frmNagScreen2.h"
 #include "card/ReadingDialogs.h"
 #include "card/ReadingPrint.h"
 #include "print/ReadingPrinter.h"
@@ -19,14 +18,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
-#include <QUrlQuery>
 #include <QtTest>
 
-#include <memory>
+using namespace KeyboardHelpers;
 
 namespace {
 
@@ -38,57 +33,28 @@ bool inFront(QWidget* front, QWidget* back)
     return seen && (seen == front || front->isAncestorOf(seen));
 }
 
-void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-void type(const QString& text)
-{
-    QTest::keyClicks(QApplication::focusWidget(), text);
-}
-
 } // namespace
 
-class tst_KeyboardOnly : public QObject {
+class tst_KeyboardOnlyMainWindow : public WindowsTestCase {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void readingTabsAndBack_data();
     void readingTabsAndBack();
     void desktopKeys_data();
     void desktopKeys();
-    void aboutWindow_data();
-    void aboutWindow();
-    void exitForm_data();
-    void exitForm();
-
-private:
-    std::unique_ptr<FakePlatform> m_platform;
 };
 
-void tst_KeyboardOnly::initTestCase()
+void tst_KeyboardOnlyMainWindow::initTestCase()
 {
-    FormStyle::registerFonts();
+    WindowsTestCase::initTestCase();
     // The printing the program loads as a library, linked in.
     ReadingPrint::SetPrinting(ReadingPrinter::PrintWithDialog);
 }
 
-void tst_KeyboardOnly::init()
-{
-    m_platform = std::make_unique<FakePlatform>();
-}
-
-void tst_KeyboardOnly::cleanup()
-{
-    m_platform.reset();
-}
-
-void tst_KeyboardOnly::readingTabsAndBack_data()
+void tst_KeyboardOnlyMainWindow::readingTabsAndBack_data()
 {
     // How the two buttons are pressed: by their access keys (Alt+G, Alt+D),
     // or with the focus on them by Space or by Enter.
@@ -99,7 +65,7 @@ void tst_KeyboardOnly::readingTabsAndBack_data()
     QTest::newRow("Tab to the button, Enter") << int(Qt::Key_Return);
 }
 
-void tst_KeyboardOnly::readingTabsAndBack()
+void tst_KeyboardOnlyMainWindow::readingTabsAndBack()
 {
     QFETCH(int, pressing);
     const bool accessKey = pressing == Qt::Key_Alt;
@@ -179,7 +145,7 @@ void tst_KeyboardOnly::readingTabsAndBack()
     QVERIFY(m_platform->openedUrls.isEmpty());
 }
 
-void tst_KeyboardOnly::desktopKeys_data()
+void tst_KeyboardOnlyMainWindow::desktopKeys_data()
 {
     QTest::addColumn<QString>("page");     // where the key is pressed
     QTest::addColumn<int>("key");
@@ -218,7 +184,7 @@ void tst_KeyboardOnly::desktopKeys_data()
 // Menu key, the reading commands by Ctrl+C, Ctrl+S and Ctrl+P on the result
 // page, and the online help by F1 anywhere. On the input page the name box
 // keeps its key filter: a control key is refused with its message.
-void tst_KeyboardOnly::desktopKeys()
+void tst_KeyboardOnlyMainWindow::desktopKeys()
 {
     QFETCH(QString, page);
     QFETCH(int, key);
@@ -321,134 +287,5 @@ void tst_KeyboardOnly::desktopKeys()
         QCOMPARE(inFront(form.fraResult, form.fraMain), !page.startsWith(QLatin1String("input page")));
 }
 
-void tst_KeyboardOnly::aboutWindow_data()
-{
-    QTest::addColumn<int>("closingKey");
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("Escape") << int(Qt::Key_Escape);
-}
-
-// Alt+H opens the Help menu, A the About window; a key closes it again and
-// the main window takes the keys once more.
-void tst_KeyboardOnly::aboutWindow()
-{
-    QFETCH(int, closingKey);
-
-    frmMain form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-
-    QPointer<frmAbout> about;
-    QString focusInAbout;
-    QTimer watch;
-    watch.setInterval(10);
-    int ticksWithWindow = 0;
-    bool stayedOpen = false;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        auto* shown = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
-        if (!shown || !shown->isVisible())
-            return;
-        // The focus moves in when the window has been activated, which can
-        // come a little after it is shown; wait for it, but not forever.
-        QWidget* current = QApplication::focusWidget();
-        if ((!current || !shown->isAncestorOf(current)) && ++ticksWithWindow < 300)
-            return;
-        watch.stop();
-        about = shown;
-        QWidget* focus = QApplication::focusWidget();
-        focusInAbout = focus ? focus->objectName() : QStringLiteral("nothing");
-        QTest::keyClick(focus ? focus : shown, Qt::Key(closingKey));
-        // Should the key not close it, the test fails instead of hanging.
-        QCoreApplication::sendPostedEvents();
-        if (shown->isVisible()) {
-            stayedOpen = true;
-            shown->reject();
-        }
-    });
-    watch.start();
-
-    press(Qt::Key_H, Qt::AltModifier);
-    QTRY_COMPARE(QApplication::activePopupWidget(), form.mnuHelp);
-    QTest::keyClick(form.mnuHelp, Qt::Key_A); // returns when the About window has closed
-    watch.stop();
-
-    QVERIFY2(!focusInAbout.isEmpty(), "the About window did not come up");
-    QCOMPARE(focusInAbout, QStringLiteral("cmdOK"));
-    QVERIFY2(!stayedOpen, "the key did not close the About window");
-    QVERIFY2(about.isNull(), "the About window is still there");
-    // Giving the activation back is the window manager's part; the
-    // offscreen platform used here has none.
-    if (!QApplication::activeWindow())
-        form.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &form);
-    type(QStringLiteral("Bo"));
-    QCOMPARE(form.txtNameFirst->text(), QStringLiteral("Bo"));
-    QVERIFY(m_platform->openedUrls.isEmpty());
-}
-
-void tst_KeyboardOnly::exitForm_data()
-{
-    QTest::addColumn<bool>("byEnter"); // the focused button by Enter, or the access keys
-
-    QTest::newRow("Alt+N, Alt+X") << false;
-    QTest::newRow("Tab to the button, Enter") << true;
-}
-
-// The refer-a-friend form: Tab from field to field, type, send, leave.
-void tst_KeyboardOnly::exitForm()
-{
-    QFETCH(bool, byEnter);
-    auto pressButton = [byEnter](QPushButton* button, Qt::Key accessKey) {
-        if (!byEnter) {
-            press(accessKey, Qt::AltModifier);
-            return;
-        }
-        for (int presses = 0; QApplication::focusWidget() != button && presses < 10; ++presses)
-            press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), button);
-        press(Qt::Key_Return);
-    };
-
-    frmNagScreen2 form;
-    form.show();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), form.cmdClose);
-
-    const QList<std::pair<QWidget*, QString>> fields = {
-        {form.txtName, QStringLiteral("Ann")},
-        {form.txtEmail, QStringLiteral("ann@example.org")},
-        {form.txtFriendEmail, QStringLiteral("bob@example.org")},
-        {form.txtFriendName, QStringLiteral("Bob")},
-        {form.txtMessage, QStringLiteral("Try it")},
-    };
-    for (const auto& [field, text] : fields) {
-        for (int presses = 0; QApplication::focusWidget() != field && presses < 3; ++presses)
-            press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), field);
-        press(Qt::Key_End, Qt::ControlModifier);
-        type(text);
-    }
-    QCOMPARE(form.txtName->text(), QStringLiteral("Ann"));
-    QCOMPARE(form.txtFriendName->text(), QStringLiteral("Bob"));
-
-    pressButton(form.cmdSubmit, Qt::Key_N);
-    QTRY_COMPARE(m_platform->openedUrls.size(), 1);
-    QVERIFY(m_platform->messages.isEmpty());
-    const QUrlQuery query(m_platform->openedUrls.constFirst());
-    QCOMPARE(query.queryItemValue(QStringLiteral("taf1"), QUrl::FullyDecoded), QStringLiteral("Ann"));
-    QCOMPARE(query.queryItemValue(QStringLiteral("taf2"), QUrl::FullyDecoded), QStringLiteral("ann@example.org"));
-    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded),
-             QStringLiteral("Your Message\r\nTry it"));
-    QCOMPARE(query.queryItemValue(QStringLiteral("taf4"), QUrl::FullyDecoded), QStringLiteral("Bob"));
-    QCOMPARE(query.queryItemValue(QStringLiteral("taf5"), QUrl::FullyDecoded), QStringLiteral("bob@example.org"));
-
-    // And "Exit" leaves the program.
-    pressButton(form.cmdClose, Qt::Key_X);
-    QTRY_VERIFY(!m_platform->exitStatuses.isEmpty());
-    for (int status : m_platform->exitStatuses)
-        QCOMPARE(status, 0);
-}
-
-RURUDEZ_TEST_MAIN(tst_KeyboardOnly)
-#include "tst_KeyboardOnly.moc"
+RURUDEZ_TEST_MAIN(tst_KeyboardOnlyMainWindow)
+#include "tst_KeyboardOnlyMainWindow.moc"

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// The exit window itself: leaving it ends the program; it stays on top,
+// opens centred on the main window's screen at its designed size, keeps its
+// tab order and hides the message box below its frame.
+#include "NagScreenFixture.h"
+#include "app/ExitSequence.h"
+#include "windows/frmMain.h"
+#include "platform/Forms.h"
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+using namespace NagScreenFixture;
+
+class tst_frmNagScreen2Window : public QObject {
+    Q_OBJECT
+
+private slots:
+    void leavingEndsTheProgram_data();
+    void leavingEndsTheProgram();
+    void staysOnTopWithoutTakingActivation();
+    void opensOnTheMainWindowsScreen();
+    void centredOnTheScreen();
+    void tabOrder();
+    void messageBoxIsHiddenBelowTheFrame();
+};
+
+void tst_frmNagScreen2Window::leavingEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Exit button") << "click";
+    QTest::newRow("Alt+X") << "alt+x";
+    QTest::newRow("title-bar close button") << "close";
+}
+
+void tst_frmNagScreen2Window::leavingEndsTheProgram()
+{
+    QFETCH(QString, how);
+
+    Fixture f;
+    QVERIFY(f.showActive());
+    if (how == QLatin1String("click"))
+        QTest::mouseClick(f.form->cmdClose, Qt::LeftButton);
+    else if (how == QLatin1String("alt+x"))
+        QTest::keyClick(f.form.get(), Qt::Key_X, Qt::AltModifier); // an animated click: done a moment later
+    else
+        QVERIFY(f.form->close());
+
+    QTRY_VERIFY(!f.platform.exitStatuses.isEmpty());
+    for (int status : f.platform.exitStatuses)
+        QCOMPARE(status, 0);
+    QVERIFY(f.platform.openedUrls.isEmpty());
+    QVERIFY(f.platform.messages.isEmpty());
+}
+
+// With two screens, the exit window takes the place of the main window on
+// its screen, not the primary one. (Run with two screens by CTest, see
+// CMakeLists.txt.)
+void tst_frmNagScreen2Window::opensOnTheMainWindowsScreen()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2)
+        QSKIP("needs a second screen");
+    for (QScreen* screen : screens) {
+        FakePlatform platform;
+        auto* main = new frmMain;
+        main->setScreen(screen);
+        main->move(screen->availableGeometry().topLeft() + QPoint(40, 40));
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QCOMPARE(main->screen(), screen);
+
+        ExitSequence::MainWindowUnload(*main);
+        delete main;
+        std::unique_ptr<frmNagScreen2> nag(Forms::find<frmNagScreen2>());
+        QVERIFY(nag);
+        QVERIFY(QTest::qWaitForWindowExposed(nag.get()));
+        QCOMPARE(nag->screen(), screen);
+        const QPoint offCentre = nag->frameGeometry().center() - screen->availableGeometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1: %2,%3 off the centre")
+                                                                   .arg(screen->name())
+                                                                   .arg(offCentre.x())
+                                                                   .arg(offCentre.y())));
+    }
+}
+
+void tst_frmNagScreen2Window::staysOnTopWithoutTakingActivation()
+{
+    Fixture f;
+    const Qt::WindowFlags flags = f.form->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.form->testAttribute(Qt::WA_ShowWithoutActivating));
+
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QCOMPARE(f.form->size(), QSize(741, 315));
+    QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
+    QCOMPARE(f.form->focusWidget(), f.form->cmdClose);
+
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QCOMPARE(QApplication::focusWidget(), f.form->cmdClose);
+}
+
+// Centred on the screen as it is loaded, before it is shown.
+void tst_frmNagScreen2Window::centredOnTheScreen()
+{
+    Fixture f;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(screen.contains(f.form->geometry()));
+    QCOMPARE(f.form->geometry().center(), screen.center());
+}
+
+void tst_frmNagScreen2Window::tabOrder()
+{
+    Fixture f;
+    QVERIFY(f.showActive());
+    QCOMPARE(QApplication::focusWidget(), f.form->cmdClose);
+
+    const QStringList expected = {"Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail",
+                                  "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"};
+    QStringList visited;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+    // Tab left the message box instead of typing into it.
+    QCOMPARE(f.form->txtMessage->toPlainText(), ph(Field::Message) + "\n");
+}
+
+void tst_frmNagScreen2Window::messageBoxIsHiddenBelowTheFrame()
+{
+    Fixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QCOMPARE(f.form->txtMessage->parentWidget(), f.form->Frame2);
+    QVERIFY(!f.form->Frame2->rect().intersects(f.form->txtMessage->geometry()));
+    QVERIFY(f.form->txtMessage->visibleRegion().isEmpty());
+    QVERIFY(f.form->txtMessage->isVisible()); // clipped, not hidden: it still takes the focus
+    QCOMPARE(f.form->txtMessage->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+RURUDEZ_TEST_MAIN(tst_frmNagScreen2Window)
+#include "tst_frmNagScreen2Window.moc"
