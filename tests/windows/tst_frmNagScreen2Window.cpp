@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private slots:
     void opensOnTheMainWindowsScreen();
     void centredOnTheScreen();
     void tabOrder();
+    void pictureShowsItsFocus();
     void messageBoxIsHiddenBelowTheFrame();
 };
 
@@ -133,6 +135,42 @@ void tst_frmNagScreen2Window::tabOrder()
     QCOMPARE(visited, expected);
     // Tab left the message box instead of typing into it.
     QCOMPARE(f.form->txtMessage->toPlainText(), ph(Field::Message) + "\n");
+}
+
+// The picture has no focus frame of its own: a dotted one is drawn one
+// pixel inside its edge while it has the focus, and nothing else changes.
+void tst_frmNagScreen2Window::pictureShowsItsFocus()
+{
+    Fixture f;
+    QVERIFY(f.showActive());
+    QLabel* picture = f.form->Picture1;
+    const QImage without = picture->grab().toImage();
+    picture->setFocus(Qt::TabFocusReason);
+    QVERIFY(picture->hasFocus());
+    const QImage with = picture->grab().toImage();
+    QCOMPARE(with.size(), without.size());
+
+    const int right = with.width() - 2;
+    const int bottom = with.height() - 2;
+    int left = 0, top = 0, rightSide = 0, bottomSide = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            const bool onFrame = (x == 1 || x == right) ? (y >= 1 && y <= bottom)
+                                                          : (y == 1 || y == bottom) && x >= 1 && x <= right;
+            QVERIFY2(onFrame, qPrintable(QStringLiteral("changed off the frame at %1,%2").arg(x).arg(y)));
+            left += x == 1;
+            rightSide += x == right;
+            top += y == 1;
+            bottomSide += y == bottom;
+        }
+    }
+    // Dotted: about every other pixel of each side.
+    for (int side : {left, rightSide})
+        QVERIFY2(side >= bottom / 3, qPrintable(QString::number(side)));
+    for (int side : {top, bottomSide})
+        QVERIFY2(side >= right / 3, qPrintable(QString::number(side)));
 }
 
 void tst_frmNagScreen2Window::messageBoxIsHiddenBelowTheFrame()
