@@ -74,6 +74,19 @@ def run_once(program, display, kind):
     return elapsed, usage.ru_maxrss  # seconds, KiB
 
 
+def print_times(mine, floor, kind):
+    """The fastest run, the medians and the paired median, each run of the
+    program against the floor run right after it, with the kind's goal."""
+    pairs = [a / b for a, b in zip(mine, floor)]
+    goal = "1.15" if kind == "everyday" else "1.25"
+    print(f"fastest run:        {min(mine) * 1000:7.1f} ms against {min(floor) * 1000:7.1f} ms:"
+          f" {min(mine) / min(floor):.2f}")
+    print(f"median:             {statistics.median(mine) * 1000:7.1f} ms against"
+          f" {statistics.median(floor) * 1000:7.1f} ms")
+    print(f"paired median:      {statistics.median(pairs):7.2f}  (pairs {min(pairs):.2f} to {max(pairs):.2f};"
+          f" goal: at most {goal})")
+
+
 def mapped_once(program, display, kind, x):
     """Seconds from starting program to its first top-level window mapped.
     Nothing else runs on the private display, so that window is its own."""
@@ -118,15 +131,8 @@ def report_mapped(kind, program, bare, display, runs):
                 times[name].append(mapped_once(name, display, kind, x))
     finally:
         x.close()
-    pairs = [mine / floor for mine, floor in zip(times[program], times[bare])]
-    goal = "1.15" if kind == "everyday" else "1.25"
     print(f"-- {kind} start of the program itself to its mapped window, {runs} runs each --")
-    print(f"fastest run:        {min(times[program]) * 1000:7.1f} ms against {min(times[bare]) * 1000:7.1f} ms:"
-          f" {min(times[program]) / min(times[bare]):.2f}")
-    print(f"median:             {statistics.median(times[program]) * 1000:7.1f} ms against"
-          f" {statistics.median(times[bare]) * 1000:7.1f} ms")
-    print(f"paired median:      {statistics.median(pairs):7.2f}  (pairs {min(pairs):.2f} to {max(pairs):.2f};"
-          f" goal: at most {goal})")
+    print_times(times[program], times[bare], kind)
 
 
 def instructions(program, display, kind):
@@ -156,17 +162,10 @@ def report(kind, program, bare, display, runs):
             elapsed, rss = run_once(name, display, kind)
             times[name].append(elapsed)
             memory[name].append(rss)
-    pairs = [mine / floor for mine, floor in zip(times[program], times[bare])]
     i_app, i_bare = instructions(program, display, kind), instructions(bare, display, kind)
     m_app, m_bare = statistics.median(memory[program]), statistics.median(memory[bare])
-    goal = "1.15" if kind == "everyday" else "1.25"
     print(f"-- {kind} start, {runs} runs each (alternating, Xvfb, xcb) --")
-    print(f"fastest run:        {min(times[program]) * 1000:7.1f} ms against {min(times[bare]) * 1000:7.1f} ms:"
-          f" {min(times[program]) / min(times[bare]):.2f}")
-    print(f"median:             {statistics.median(times[program]) * 1000:7.1f} ms against"
-          f" {statistics.median(times[bare]) * 1000:7.1f} ms")
-    print(f"paired median:      {statistics.median(pairs):7.2f}  (pairs {min(pairs):.2f} to {max(pairs):.2f};"
-          f" goal: at most {goal})")
+    print_times(times[program], times[bare], kind)
     if i_app and i_bare:
         print(f"instructions:       {i_app / 1e6:7.1f} M against {i_bare / 1e6:7.1f} M: {i_app / i_bare:.2f}"
               " (callgrind, to the first paint)")
