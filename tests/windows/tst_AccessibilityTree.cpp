@@ -219,6 +219,9 @@ void tst_AccessibilityTree::coveredControlsAreHidden()
         for (int i = 0; i < parent->childCount(); ++i)
             listed = listed || parent->child(i) == object;
         QVERIFY2(listed == isShown, qPrintable(name));
+        // A reader that asks past either end of the list gets nothing.
+        QVERIFY(!parent->child(-1));
+        QVERIFY(!parent->child(parent->childCount()));
     }
 
     // Nothing behind reaches the reader through the tree: the sample texts
