@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/SingleInstance.h"
 
+#include "app/LockPlace.h"
 #include "reading/AppInfo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <cerrno>
@@ -96,7 +96,7 @@ bool isRegularAt(const QByteArray& path)
 
 SingleInstance::SingleInstance(const QString& programName)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString folder = LockPlace::Folder();
     if (!folder.isEmpty()) {
         const QString name = programName.isEmpty() ? AppInfo::applicationName() : programName;
         m_path = QDir(folder).filePath(name + QStringLiteral(".lock"));

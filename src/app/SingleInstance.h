@@ -2,8 +2,8 @@
 // SingleInstance: one running copy of the program per user.
 //
 // The running copy holds an exclusive flock() on a file named after the
-// program in the user's runtime folder (QStandardPaths::RuntimeLocation,
-// $XDG_RUNTIME_DIR on Linux). That lock alone decides: the file's existence
+// program in the user's runtime folder, or where LockPlace puts it when
+// there is no runtime folder to trust. That lock alone decides: the file's existence
 // and contents mean nothing, so a file left behind by a copy that was killed
 // is simply locked again, and a copy that stalls between creating the file
 // and locking it loses to whoever locks it first. The system drops the lock
@@ -19,7 +19,7 @@
 // created and locked is ever removed.
 //
 // Nothing here waits for the disk: the lock lives in the runtime folder,
-// which is memory, and is never flushed.
+// which is memory, and even the cache home's is never flushed.
 #pragma once
 
 #include <QString>
@@ -33,7 +33,7 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // False only when another running copy holds the lock. When no lock can
-    // be made at all (no runtime folder, it cannot be written, something
+    // be made at all (no folder to trust, it cannot be written, something
     // there that cannot be taken away) the question cannot be answered and
     // the program is let run: true. Asking again while holding the lock is
     // true. Never blocks.
@@ -43,7 +43,7 @@ public:
     // Gives the lock up and removes its file. Safe to call from an end task.
     void release();
 
-    // The lock file; empty when there is no runtime folder.
+    // The lock file; empty when there is no folder to trust for it.
     QString lockFilePath() const;
 
 private:

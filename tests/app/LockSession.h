@@ -48,14 +48,25 @@ public:
     QString runtimeFolder() const { return QDir(m_home.path()).filePath(QStringLiteral("run")); }
     QString lockFile() const { return QDir(runtimeFolder()).filePath(QStringLiteral("rurudez.lock")); }
 
-    std::unique_ptr<QProcess> launch(const QStringList& arguments) const
+    // Starts the helper in this session; `changes` set further variables,
+    // and an empty value takes a variable away.
+    std::unique_ptr<QProcess> launch(const QStringList& arguments,
+                                     const QProcessEnvironment& changes = QProcessEnvironment()) const
     {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), m_home.path());
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(m_home.path()).filePath(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), QDir(m_home.path()).filePath(QStringLiteral(".cache")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("FLATPAK_ID"));
+        for (const QString& name : changes.keys()) {
+            if (changes.value(name).isEmpty())
+                environment.remove(name);
+            else
+                environment.insert(name, changes.value(name));
+        }
         process->setProcessEnvironment(environment);
         if (m_asOther) {
             const QString id = QString::number(kOrdinaryUser);

@@ -19,6 +19,9 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace LockSession;
 
 class tst_SingleInstance : public QObject {
@@ -30,6 +33,8 @@ private slots:
     void simultaneousLaunchesGiveOneHolder();
     void anotherUsersCopyDoesNotCount();
     void lockGoesWithItsHolder();
+    void lockPlace_data();
+    void lockPlace();
     void normalEndLeavesNoLock_data();
     void normalEndLeavesNoLock();
     void unreadableLock_data();
@@ -133,6 +138,72 @@ void tst_SingleInstance::lockGoesWithItsHolder()
     first.release();
     QVERIFY(second.tryAcquire());
     QVERIFY(second.isHeld());
+}
+
+void tst_SingleInstance::lockPlace_data()
+{
+    // What the environment says; "<home>" stands for the session's home.
+    QTest::addColumn<QStringList>("variables");
+    // How the runtime folder is changed first: "", "others write", "other user's".
+    QTest::addColumn<QString>("runtimeChange");
+    // Where the lock file is then, from the home.
+    QTest::addColumn<QString>("lockFile");
+
+    const QString inCache = QStringLiteral(".cache/rurudez/rurudez.lock");
+    QTest::newRow("runtime folder") << QStringList() << QString() << QStringLiteral("run/rurudez.lock");
+    // Qt's own fallback under the temporary folder is not there either.
+    QTest::newRow("no runtime folder")
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("TMPDIR=<home>/no-such-folder")} << QString()
+        << inCache;
+    QTest::newRow("runtime folder pointing nowhere")
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR=<home>/gone"), QStringLiteral("TMPDIR=<home>/no-such-folder")}
+        << QString() << inCache;
+    QTest::newRow("runtime folder others can write to") << QStringList() << QStringLiteral("others write") << inCache;
+    QTest::newRow("runtime folder of another user") << QStringList() << QStringLiteral("other user's") << inCache;
+    // Inside a Flatpak sandbox only this part of the runtime folder is
+    // shared between the app's starts.
+    QTest::newRow("Flatpak sandbox") << QStringList{QStringLiteral("FLATPAK_ID=com.rurudez.Rurudez")} << QString()
+                                     << QStringLiteral("run/app/com.rurudez.Rurudez/rurudez.lock");
+}
+
+// Wherever the environment leaves the lock, two starts give one holder,
+// and the lock lies in a folder that only the user can write to.
+void tst_SingleInstance::lockPlace()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QString, runtimeChange);
+    QFETCH(QString, lockFile);
+
+    Session session;
+    const QByteArray runtime = QFile::encodeName(session.runtimeFolder());
+    if (runtimeChange == QLatin1String("others write")) {
+        QVERIFY(::chmod(runtime.constData(), 01777) == 0);
+    } else if (runtimeChange == QLatin1String("other user's")) {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a folder to another user");
+        QVERIFY(::chown(runtime.constData(), kOrdinaryUser, kOrdinaryUser) == 0);
+    }
+    QProcessEnvironment changes;
+    for (const QString& variable : variables) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        changes.insert(variable.left(equals), variable.mid(equals + 1).replace(QStringLiteral("<home>"), session.home()));
+    }
+
+    auto first = session.launch({QStringLiteral("lock")}, changes);
+    QCOMPARE(firstLine(*first), QStringLiteral("held"));
+    const QFileInfo lock(QDir(session.home()).filePath(lockFile));
+    QVERIFY2(lock.isFile(), qPrintable(lock.filePath()));
+    QCOMPARE(lock.dir().entryList(QDir::Files), QStringList{QStringLiteral("rurudez.lock")});
+    struct stat folder {};
+    QVERIFY(::stat(QFile::encodeName(lock.absolutePath()).constData(), &folder) == 0);
+    QCOMPARE(folder.st_uid, ::geteuid());
+    QCOMPARE(folder.st_mode & (S_IWGRP | S_IWOTH), mode_t(0));
+
+    auto second = session.launch({QStringLiteral("lock")}, changes);
+    QCOMPARE(firstLine(*second), QStringLiteral("busy"));
+    QVERIFY(second->waitForFinished(10000));
+    letGo(*first);
+    QVERIFY(!QFileInfo::exists(lock.filePath()));
 }
 
 void tst_SingleInstance::normalEndLeavesNoLock_data()
