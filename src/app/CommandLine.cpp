@@ -3,6 +3,7 @@
 
 #include "reading/ReadingReport.h"
 #include "reading/AppInfo.h"
+#include "reading/TextAsGiven.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -112,6 +113,16 @@ QStringList addQtOptions(QCommandLineParser& parser)
     return names;
 }
 
+// The reading as JSON text. A byte order mark in a name is written as the
+// escape \ufeff: some JSON readers, Qt's among them, drop the character when
+// it opens a string.
+QString jsonText(const ReadingReport& report)
+{
+    QByteArray json = QJsonDocument(report.Json()).toJson(QJsonDocument::Indented);
+    json.replace("\xef\xbb\xbf", "\\ufeff");
+    return TextAsGiven::FromUtf8(std::string_view(json.constData(), std::size_t(json.size())));
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -137,7 +148,12 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QStringList qtOptions = addQtOptions(parser);
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    // Decoded here rather than by QCoreApplication::arguments(), which drops
+    // a byte order mark at the start of an argument: it may begin a name.
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments.append(TextAsGiven::FromLocal8Bit(argv[index]));
+    if (!parser.parse(arguments))
         return refuse(parser.errorText());
 
     // Standard output may be a pipe whose reader has gone (`| head`): the
@@ -173,7 +189,7 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
         return refuse(ReadingReport::LastNameMissing());
 
     if (parser.isSet(jsonOption))
-        return print(QString::fromUtf8(QJsonDocument(report.Json()).toJson(QJsonDocument::Indented)));
+        return print(jsonText(report));
     return print(report.Text());
 }
 

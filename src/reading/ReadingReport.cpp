@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "reading/ReadingReport.h"
 
+#include "reading/TextAsGiven.h"
 #include "reading/WorkingText.h"
 #include "reading/TrimBlanks.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 QString fromUtf8(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return TextAsGiven::FromUtf8(text);
 }
 
 ReadingReport::NameReading readName(const QString& heading, const QString& name)

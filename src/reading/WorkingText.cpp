@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "reading/WorkingText.h"
 
+#include "reading/TextAsGiven.h"
+
 #include <QSet>
 #include <QStringList>
 
@@ -28,7 +30,7 @@ QString counted(qsizetype count, const char* one, const char* many)
 // code point otherwise.
 QString characterName(const std::string& utf8)
 {
-    const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    const QString text = TextAsGiven::FromUtf8(utf8);
     if (text == QLatin1String(" "))
         return QStringLiteral("blank");
     if (text == QLatin1String("\t"))

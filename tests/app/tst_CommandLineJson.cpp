@@ -49,6 +49,11 @@ void tst_CommandLineJson::json_data()
                                      << QList<int>{11} << true << 7 << 0 << true;
     QTest::newRow("no letters") << "Zo\u00eb" << "1 2-3" << "" << QStringList{"1", " ", "2", "-", "3"} << 0
                                 << QList<int>() << false << 0 << 0 << false;
+    // A byte order mark is a character like any other, at the start of a
+    // name as much as at its end.
+    QTest::newRow("byte order marks at both ends") << QStringLiteral("\ufeffRex") << QStringLiteral("Max\ufeff")
+                                                   << "M4 A1 X6" << QStringList{QStringLiteral("\ufeff")} << 11
+                                                   << QList<int>{2} << false << 3 << 0 << true;
     // The list holds the first 64 letters; the count tells of all 100.
     QTest::newRow("a hundred letters") << "Rex" << QString(100, QLatin1Char('A'))
                                        << QStringList(64, QStringLiteral("A1")).join(QLatin1Char(' ')) << QStringList()

@@ -61,6 +61,8 @@ void tst_WorkingText::describes_data()
     QTest::newRow("invisible characters by code point")
         << QStringLiteral("Bo\u00a0\u0301\u200b\x01")
         << QStringLiteral("B 2 + O 6 = 8.\nNot counted: U+00A0, U+0301, U+200B, U+0001");
+    QTest::newRow("byte order marks anywhere")
+        << QStringLiteral("\ufeffRe\ufeffx\ufeff") << QStringLiteral("R 9 + E 5 + X 6 = 20, 2 + 0 = 2.\nNot counted: U+FEFF");
     QTest::newRow("no letter: a plain sentence")
         << "123" << "No letter from A to Z counts, so the number is 0.\nNot counted: 1, 2, 3";
     QTest::newRow("empty") << "" << "No letter from A to Z counts, so the number is 0.";
