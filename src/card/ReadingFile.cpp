@@ -4,12 +4,14 @@
 #include "card/ReadingCard.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImageWriter>
 #include <QLocale>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBoundaryFinder>
 
 #include <functional>
 
@@ -83,6 +85,36 @@ bool saveAtomically(const QString& path, const std::function<bool(QIODevice&, QS
     return written;
 }
 
+// An accent or other mark that belongs to the letter before it.
+bool isMark(char32_t code)
+{
+    const QChar::Category category = QChar::category(code);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+        || category == QChar::Mark_Enclosing;
+}
+
+// The longest file name most file systems take, in bytes of the file-name
+// encoding, and the room its ending needs (".png" or ".pdf").
+constexpr qsizetype kLongestFileName = 255;
+constexpr qsizetype kEndingRoom = 4;
+
+// `name` cut between two characters as a reader sees them, so that it
+// still fits with its ending; the ending is what saving and Print to File
+// add to it.
+QString fitFileName(const QString& name)
+{
+    if (QFile::encodeName(name).size() + kEndingRoom <= kLongestFileName)
+        return name;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, name);
+    characters.toEnd();
+    for (qsizetype end = characters.toPreviousBoundary(); end > 0; end = characters.toPreviousBoundary()) {
+        const QString shorter = name.left(end).trimmed();
+        if (QFile::encodeName(shorter).size() + kEndingRoom <= kLongestFileName)
+            return shorter;
+    }
+    return QString();
+}
+
 } // namespace
 
 QString ReadingFile::Suffix(Format format)
@@ -103,12 +135,13 @@ QPageLayout ReadingFile::DefaultPageLayout()
 
 QString ReadingFile::SuggestedName(const ReadingReport& report)
 {
+    // Whole characters, those beyond the first plane too.
     QString name;
-    for (QChar c : report.Title()) {
-        if (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-'))
-            name.append(c);
+    for (const char32_t code : report.Title().toUcs4()) {
+        if (QChar::isLetterOrNumber(code) || isMark(code) || code == U' ' || code == U'-')
+            name.append(QString::fromUcs4(&code, 1));
     }
-    name = name.simplified();
+    name = fitFileName(name.simplified());
     return name.isEmpty() ? QStringLiteral("Pet numerology reading") : name;
 }
 

@@ -35,6 +35,8 @@ public:
 
     // The reading's title without the characters a file name cannot or
     // should not hold, without a suffix: what Save and Print to File offer.
+    // Cut between characters where need be, so that with its ending it
+    // takes at most 255 bytes, the longest name a file system takes.
     static QString SuggestedName(const ReadingReport& report);
 
     // Writes the card of `report` to `path`: the PNG in the window's look,
