@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "controls/NameBox.h"
 
+#include "controls/CharacterLimit.h"
 #include "controls/TypedCharacter.h"
 #include "platform/Platform.h"
 
@@ -12,7 +13,9 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -20,13 +23,26 @@ namespace {
 // (the context menu's Paste, a middle click, a drop): a change that leaves
 // the box too long is undone whole, and the box reports it as rejected
 // input.
+// The accessibility interface's setText asks it too, and refuses on its
+// answer without a word: the refusal is told from here.
 class LengthValidator : public QValidator {
 public:
-    using QValidator::QValidator;
+    LengthValidator(QObject* parent, std::function<void()> refused)
+        : QValidator(parent)
+        , m_refused(std::move(refused))
+    {
+    }
+
     State validate(QString& input, int&) const override
     {
-        return input.size() > NameBox::kLongestName ? Invalid : Acceptable;
+        if (CharacterLimit::Count(input) <= NameBox::kLongestName)
+            return Acceptable;
+        m_refused();
+        return Invalid;
     }
+
+private:
+    std::function<void()> m_refused;
 };
 
 } // namespace
@@ -36,8 +52,21 @@ NameBox::NameBox(QWidget* parent)
 {
     // Qt's own limit would cut a long paste short without a word.
     setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new LengthValidator(this));
-    connect(this, &QLineEdit::inputRejected, this, &NameBox::refuse);
+    setValidator(new LengthValidator(this, [this] { refuseLater(); }));
+    connect(this, &QLineEdit::textChanged, this, &NameBox::holdTheLimit);
+}
+
+void NameBox::holdTheLimit(const QString& text)
+{
+    // The ways in that set the text whole (the accessibility interface's
+    // setText, insertText and replaceText, a program's setText) pass no
+    // validator: the box goes back to what it had before anything is drawn.
+    if (CharacterLimit::Count(text) <= kLongestName) {
+        m_accepted = text;
+        return;
+    }
+    setText(m_accepted);
+    refuseLater();
 }
 
 QString NameBox::TooLongMessage()
@@ -119,12 +148,24 @@ void NameBox::refuseCharacter()
 
 bool NameBox::wouldOverflow(qsizetype added) const
 {
-    const qsizetype kept = text().size() - selectedText().size();
+    const qsizetype kept = CharacterLimit::Count(text()) - CharacterLimit::Count(selectedText());
     return kept + added > kLongestName;
+}
+
+void NameBox::refuseLater()
+{
+    // Told once the call that brought the text has returned: a caller over
+    // the accessibility bus is not left waiting for the user to close a
+    // message, and the box has gone back to what it had before it opens.
+    if (m_refusalQueued)
+        return;
+    m_refusalQueued = true;
+    QMetaObject::invokeMethod(this, &NameBox::refuse, Qt::QueuedConnection);
 }
 
 void NameBox::refuse()
 {
+    m_refusalQueued = false;
     Platform::current().showMessage(window(), TooLongMessage(), Platform::MessageIcon::Critical,
                                     Platform::MessageButtons::Ok);
     setFocus();
@@ -138,18 +179,18 @@ void NameBox::keyPressEvent(QKeyEvent* event)
             && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
             && QGuiApplication::clipboard()->supportsSelection();
         // Only the length is kept: the text is gone before any message comes.
-        const qsizetype pasted =
-            QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard).size();
+        const qsizetype pasted = CharacterLimit::Count(
+            QGuiApplication::clipboard()->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
         if (wouldOverflow(pasted)) {
             event->accept();
-            refuse();
+            refuseLater();
             return;
         }
     } else if (!isReadOnly() && !event->modifiers().testFlag(Qt::ControlModifier)) {
         const QString typed = event->text();
-        if (!typed.isEmpty() && typed.at(0).isPrint() && wouldOverflow(typed.size())) {
+        if (!typed.isEmpty() && typed.at(0).isPrint() && wouldOverflow(CharacterLimit::Count(typed))) {
             event->accept();
-            refuse();
+            refuseLater();
             return;
         }
     }
@@ -160,9 +201,9 @@ void NameBox::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString committed = event->commitString();
     if (!isReadOnly() && !committed.isEmpty()
-        && wouldOverflow(committed.size() - qsizetype(event->replacementLength()))) {
+        && wouldOverflow(CharacterLimit::Count(committed) - qsizetype(event->replacementLength()))) {
         event->accept();
-        refuse();
+        refuseLater();
         return;
     }
     QLineEdit::inputMethodEvent(event);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // NameBox: a box for one of the pet's names, holding at most kLongestName
-// characters.
+// characters, counted as a person counts them: an emoji is one character.
 //
-// Text that would make the box longer, whether typed, pasted, dropped or
-// handed over by an input method, is refused whole: the box keeps what it
-// had and says so in a critical message box with one OK button. Nothing is
-// cut to fit, because a shortened name would give another number. A paste
-// from the keyboard is measured before the box takes it, so that refusing
-// megabytes costs no more than fetching them from the clipboard.
+// Text that would make the box longer, whether typed, pasted, dropped,
+// handed over by an input method or set through the accessibility
+// interface, is refused whole: the box keeps what it had and says so in a
+// critical message box with one OK button, opened once the call that
+// brought the text has returned. Nothing is cut to fit, because a shortened
+// name would give another number. A paste from the keyboard is measured
+// before the box takes it, so that refusing megabytes costs no more than
+// fetching them from the clipboard.
 //
 // A box given a refusal message also holds its name to the characters a
 // name may have (TypedCharacter): a key that would type anything else, or
@@ -16,13 +18,15 @@
 // every character comes as a key press. An Alt combination types nothing.
 #pragma once
 
+#include "controls/CharacterLimit.h"
+
 #include <QLineEdit>
 
 class NameBox : public QLineEdit {
     Q_OBJECT
 public:
     // The longest name the program is built for.
-    static constexpr int kLongestName = 32767;
+    static constexpr int kLongestName = int(CharacterLimit::kLongestText);
 
     explicit NameBox(QWidget* parent = nullptr);
 
@@ -41,6 +45,9 @@ private:
     // True when `added` characters in place of the selection would make
     // the name longer than kLongestName.
     bool wouldOverflow(qsizetype added) const;
+    // Puts back the last text within the limit when `text` is beyond it.
+    void holdTheLimit(const QString& text);
+    void refuseLater();
     void refuse();
     // The character rules; each returns true when the box must not see
     // the event.
@@ -49,4 +56,6 @@ private:
     void refuseCharacter();
 
     QString m_characterRefusal;
+    QString m_accepted;
+    bool m_refusalQueued = false;
 };

@@ -5,6 +5,7 @@
 
 #include "controls/FormButton.h"
 #include "controls/FormControls.h"
+#include "controls/CharacterLimit.h"
 #include "controls/FormStyle.h"
 #include "controls/LinkLabel.h"
 #include "controls/ProgramIcon.h"
@@ -31,6 +32,7 @@ QLineEdit* newTextBox(QWidget* parent, const char* name, const QString& text, co
     box->setObjectName(QLatin1String(name));
     box->setGeometry(geometry);
     box->setFont(FormStyle::sansSerif(8.25));
+    CharacterLimit::CutBeyond(box);
     return box;
 }
 

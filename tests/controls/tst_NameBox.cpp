@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A name box holds at most 32,767 characters: text that would make it
-// longer is refused whole, with a message, however it comes in.
+// A name box holds at most 32,767 characters, an emoji counting as one:
+// text that would make it longer is refused whole, however it comes in,
+// with one message shown once the call that brought the text has returned.
 #include "TestMain.h"
 #include "FakePlatform.h"
 #include "controls/NameBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -21,7 +23,21 @@ private slots:
 
 namespace {
 
-enum class Way { Type, PasteKey, PasteCommand, InputMethod, Drop };
+enum class Way {
+    Type,
+    PasteKey,
+    PasteCommand,
+    InputMethod,
+    Drop,
+    // What assistive technology and automation tools call over the
+    // accessibility bus: the value set whole, text inserted at the end, and
+    // all of the text replaced (setTextContents).
+    AccessibleValue,
+    AccessibleInsert,
+    AccessibleReplace,
+};
+
+const QString kDog = QStringLiteral("\U0001F415");
 
 } // namespace
 
@@ -32,22 +48,34 @@ void tst_NameBox::limit_data()
     QTest::addColumn<int>("before");   // letters in the box beforehand
     QTest::addColumn<int>("selected"); // of those, how many are selected at the end
     QTest::addColumn<Way>("way");
-    QTest::addColumn<int>("added");    // letters typed, pasted, committed or dropped
+    QTest::addColumn<int>("added");    // characters typed, pasted, committed or dropped
+    QTest::addColumn<QString>("unit"); // the character added
     QTest::addColumn<bool>("taken");
 
     const int limit = NameBox::kLongestName;
-    QTest::newRow("typing the last letter") << limit - 1 << 0 << Way::Type << 1 << true;
-    QTest::newRow("typing past the limit") << limit << 0 << Way::Type << 1 << false;
-    QTest::newRow("typing over a selection at the limit") << limit << 1 << Way::Type << 1 << true;
-    QTest::newRow("Shift+Insert up to the limit") << 2 << 0 << Way::PasteKey << limit - 2 << true;
-    QTest::newRow("Shift+Insert one past") << 2 << 0 << Way::PasteKey << limit - 1 << false;
-    QTest::newRow("Shift+Insert over a selection") << 10 << 10 << Way::PasteKey << limit << true;
-    QTest::newRow("Shift+Insert of megabytes") << 2 << 0 << Way::PasteKey << 8 * 1024 * 1024 << false;
-    QTest::newRow("Paste command up to the limit") << 2 << 0 << Way::PasteCommand << limit - 2 << true;
-    QTest::newRow("Paste command one past") << 2 << 0 << Way::PasteCommand << limit - 1 << false;
-    QTest::newRow("input method up to the limit") << 2 << 0 << Way::InputMethod << limit - 2 << true;
-    QTest::newRow("input method one past") << 2 << 0 << Way::InputMethod << limit - 1 << false;
-    QTest::newRow("drop one past") << 2 << 0 << Way::Drop << limit - 1 << false;
+    QTest::newRow("typing the last letter") << limit - 1 << 0 << Way::Type << 1 << "a" << true;
+    QTest::newRow("typing past the limit") << limit << 0 << Way::Type << 1 << "a" << false;
+    QTest::newRow("typing over a selection at the limit") << limit << 1 << Way::Type << 1 << "a" << true;
+    QTest::newRow("Shift+Insert up to the limit") << 2 << 0 << Way::PasteKey << limit - 2 << "a" << true;
+    QTest::newRow("Shift+Insert one past") << 2 << 0 << Way::PasteKey << limit - 1 << "a" << false;
+    QTest::newRow("Shift+Insert over a selection") << 10 << 10 << Way::PasteKey << limit << "a" << true;
+    QTest::newRow("Shift+Insert of megabytes") << 2 << 0 << Way::PasteKey << 8 * 1024 * 1024 << "a" << false;
+    QTest::newRow("Paste command up to the limit") << 2 << 0 << Way::PasteCommand << limit - 2 << "a" << true;
+    QTest::newRow("Paste command one past") << 2 << 0 << Way::PasteCommand << limit - 1 << "a" << false;
+    QTest::newRow("input method up to the limit") << 2 << 0 << Way::InputMethod << limit - 2 << "a" << true;
+    QTest::newRow("input method one past") << 2 << 0 << Way::InputMethod << limit - 1 << "a" << false;
+    QTest::newRow("drop one past") << 2 << 0 << Way::Drop << limit - 1 << "a" << false;
+    QTest::newRow("accessible value up to the limit") << 0 << 0 << Way::AccessibleValue << limit << "a" << true;
+    QTest::newRow("accessible value one past") << 0 << 0 << Way::AccessibleValue << limit + 1 << "a" << false;
+    QTest::newRow("accessible insert one past") << 2 << 0 << Way::AccessibleInsert << limit - 1 << "a" << false;
+    QTest::newRow("accessible replace of 40,000") << 2 << 0 << Way::AccessibleReplace << 40000 << "a" << false;
+    // An emoji is one character, two UTF-16 units.
+    QTest::newRow("emoji pasted up to the limit") << 2 << 0 << Way::PasteCommand << limit - 2 << kDog << true;
+    QTest::newRow("emoji pasted one past") << 2 << 0 << Way::PasteCommand << limit - 1 << kDog << false;
+    QTest::newRow("emoji by Shift+Insert up to the limit") << 2 << 0 << Way::PasteKey << limit - 2 << kDog << true;
+    QTest::newRow("emoji from an input method up to the limit")
+        << 2 << 0 << Way::InputMethod << limit - 2 << kDog << true;
+    QTest::newRow("emoji set accessibly one past") << 0 << 0 << Way::AccessibleValue << limit + 1 << kDog << false;
 }
 
 void tst_NameBox::limit()
@@ -56,6 +84,7 @@ void tst_NameBox::limit()
     QFETCH(int, selected);
     QFETCH(Way, way);
     QFETCH(int, added);
+    QFETCH(QString, unit);
     QFETCH(bool, taken);
 
     FakePlatform platform;
@@ -68,7 +97,12 @@ void tst_NameBox::limit()
     const QString had(before, QLatin1Char('b'));
     box->setText(had);
     box->setSelection(before - selected, selected);
-    const QString text(added, QLatin1Char('a'));
+    const QString text = unit.repeated(added);
+    // What the box shows while the message is open.
+    QStringList shownWhileOpen;
+    platform.onMessage = [&](const FakePlatform::Message&) { shownWhileOpen.append(box->text()); };
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible && accessible->editableTextInterface());
     switch (way) {
     case Way::Type:
         QTest::keyClicks(box, text);
@@ -97,7 +131,21 @@ void tst_NameBox::limit()
         QCoreApplication::sendEvent(box, &drop);
         break;
     }
+    case Way::AccessibleValue:
+        accessible->setText(QAccessible::Value, text);
+        break;
+    case Way::AccessibleInsert:
+        accessible->editableTextInterface()->insertText(int(had.size()), text);
+        break;
+    case Way::AccessibleReplace:
+        accessible->editableTextInterface()->replaceText(0, int(had.size()), text);
+        break;
     }
+    // Nothing is told while the call that brought the text is still going
+    // on, and by then the box has what it is to keep.
+    QVERIFY(platform.messages.isEmpty());
+    QCOMPARE(box->text(), taken ? had.left(before - selected) + text : had);
+    QCoreApplication::processEvents();
 
     if (taken) {
         QVERIFY(platform.messages.isEmpty());
@@ -107,6 +155,7 @@ void tst_NameBox::limit()
         QCOMPARE(platform.messages.at(0).icon, Platform::MessageIcon::Critical);
         QCOMPARE(platform.messages.at(0).buttons, Platform::MessageButtons::Ok);
         QCOMPARE(box->text(), had);
+        QCOMPARE(shownWhileOpen, QStringList{had});
         QVERIFY(box->hasFocus());
     }
 }
