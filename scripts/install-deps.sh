@@ -17,10 +17,12 @@ run=(xdg-utils qt6-qpa-plugins qt6-wayland)
 # (poppler-utils), the sanitizer and fuzzing builds, and the benchmarks
 # (python3-xlib drives the running program; hyperfine times the terminal);
 # strace shows that a start waits for no disk flush before its window maps.
+# Qt's private headers let a test switch accessibility on without a screen
+# reader, as Qt's own tests do.
 # cpack's Debian generator needs file and dpkg-shlibdeps (dpkg-dev) to work
 # out the dependencies; it writes the archive itself and needs no fakeroot.
 # lintian checks the package.
-test=(xvfb xauth xdotool xclip x11-utils poppler-utils weston python3 python3-pyatspi python3-xlib at-spi2-core dbus strace
+test=(qt6-base-private-dev xvfb xauth xdotool xclip x11-utils poppler-utils weston python3 python3-pyatspi python3-xlib at-spi2-core dbus strace
       desktop-file-utils appstream dpkg-dev file lintian clang
       libclang-rt-14-dev libbenchmark-dev hyperfine)
 
