@@ -42,7 +42,7 @@ NameBox::NameBox(QWidget* parent)
 
 QString NameBox::TooLongMessage()
 {
-    return QStringLiteral("A name can be at most 32,767 characters long.");
+    return tr("A name can be at most 32,767 characters long.");
 }
 
 void NameBox::refuseOtherCharacters(const QString& message)
