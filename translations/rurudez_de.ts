@@ -23,7 +23,7 @@ surname. Started without arguments, it opens its window.
   --json                With --reading: print the reading as JSON; every
                         field is described in rurudez(1).
   -h, --help            Print this help and exit.
-  -v, --version         Print the program&apos;s name and version and exit.
+  -v, --version         Print the program's name and version and exit.
 
 The window also takes the options every Qt program takes, such as
 -style Fusion or -platform wayland.
@@ -138,7 +138,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>This pet is the kinds who is most likely to stay at home. He would rather lie on the rug by the fire than go out and explore the world. He will seek safety and comfort before any luxury that life can offer him. He will console others when they are down and will like to be consoled when he is down himself.</source>
-        <translation>Dieses Tier bleibt am liebsten zu Hause. Es liegt lieber auf dem Teppich am Kamin, als hinauszugehen und die Welt zu erkunden. Sicherheit und Geborgenheit gehen ihm vor jedem Luxus, den das Leben bieten kann. Es tröstet andere, wenn es ihnen schlecht geht, und lässt sich gern trösten, wenn es selbst traurig ist.</translation>
+        <translation>Dieses Tier bleibt am liebsten zu Hause. Es liegt lieber am Kamin auf dem Teppich, als die Welt zu erkunden. Sicherheit und Geborgenheit gehen ihm vor jeden Luxus. Es tröstet andere, wenn sie traurig sind, und lässt sich gern trösten, wenn es selbst traurig ist.</translation>
     </message>
     <message>
         <source>Aloof, Observe, Discover</source>
@@ -192,7 +192,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
         <translation> (%1 weitere Buchstaben)</translation>
     </message>
     <message>
-        <source>Your pet&apos;s numerology reading</source>
+        <source>Your pet's numerology reading</source>
         <translation>Die numerologische Deutung Ihres Tieres</translation>
     </message>
     <message>
@@ -357,7 +357,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
         <translation>Rurudez-Symbol</translation>
     </message>
     <message>
-        <source>Rurudez lets you know about your pet&apos;s inherent characteristics based on numerology.</source>
+        <source>Rurudez lets you know about your pet's inherent characteristics based on numerology.</source>
         <translation>Rurudez zeigt Ihnen die angeborenen Eigenschaften Ihres Tieres nach der Numerologie.</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Die vorhandene Datei ist unverändert.</translation>
         <translation>&amp;Spenden</translation>
     </message>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;&amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
         <translation>Dieses Programm mit Ihrer Marke: mehr Treue und Besucher für Ihre Website. Name und Link Ihrer Website kommen hierher. Details unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
     </message>
     <message>
@@ -464,11 +464,11 @@ Die vorhandene Datei ist unverändert.</translation>
         <translation>Eingabeseite</translation>
     </message>
     <message>
-        <source>&amp;Get My Pet&apos;s Numerology Reading</source>
+        <source>&amp;Get My Pet's Numerology Reading</source>
         <translation>&amp;Numerologische Deutung zeigen</translation>
     </message>
     <message>
-        <source>Get My Pet&apos;s Numerology Reading</source>
+        <source>Get My Pet's Numerology Reading</source>
         <translation>Numerologische Deutung zeigen</translation>
     </message>
     <message>
@@ -480,7 +480,7 @@ Die vorhandene Datei ist unverändert.</translation>
         <translation>Der Nachname nimmt nur die Buchstaben A bis Z an (ohne Umlaute und ß)</translation>
     </message>
     <message>
-        <source>Pet&apos;s surname</source>
+        <source>Pet's surname</source>
         <translation>Nachname des Tieres</translation>
     </message>
     <message>
@@ -488,19 +488,19 @@ Die vorhandene Datei ist unverändert.</translation>
         <translation>Der Vorname nimmt nur die Buchstaben A bis Z an (ohne Umlaute und ß)</translation>
     </message>
     <message>
-        <source>Pet&apos;s first name</source>
+        <source>Pet's first name</source>
         <translation>Vorname des Tieres</translation>
     </message>
     <message>
-        <source>Enter Your Pet&apos;s Surname (Your Family Name)</source>
+        <source>Enter Your Pet's Surname (Your Family Name)</source>
         <translation>Nachname Ihres Tieres (Ihr Familienname)</translation>
     </message>
     <message>
-        <source>Enter Your Pet&apos;s First Name</source>
+        <source>Enter Your Pet's First Name</source>
         <translation>Vorname Ihres Tieres</translation>
     </message>
     <message>
-        <source>Know more about what kind of person you pet is. Rurudez lets you know about your pet&apos;s inherent characteristics based on numerology.</source>
+        <source>Know more about what kind of person you pet is. Rurudez lets you know about your pet's inherent characteristics based on numerology.</source>
         <translation>Erfahren Sie, was für ein Wesen Ihr Tier hat: Rurudez zeigt Ihnen seine angeborenen Eigenschaften nach der Numerologie.</translation>
     </message>
     <message>
@@ -680,11 +680,11 @@ Jedes Programm der Reihe ist einfach, unterhaltsam und lehrreich. Probieren Sie 
         <translation>Ihre Nachricht</translation>
     </message>
     <message>
-        <source>Friend&apos;s Name</source>
+        <source>Friend's Name</source>
         <translation>Name Ihres Freundes</translation>
     </message>
     <message>
-        <source>Friend&apos;s Email Address</source>
+        <source>Friend's Email Address</source>
         <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
     <message>
@@ -700,11 +700,11 @@ Jedes Programm der Reihe ist einfach, unterhaltsam und lehrreich. Probieren Sie 
         <translation>Die Nachricht ist zu lang zum Senden. Bitte kürzen Sie sie und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Your friend&apos;s name is too long to send. Please shorten it and try again.</source>
+        <source>Your friend's name is too long to send. Please shorten it and try again.</source>
         <translation>Der Name Ihres Freundes ist zu lang zum Senden. Bitte kürzen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Your friend&apos;s e-mail address is too long to send. Please shorten it and try again.</source>
+        <source>Your friend's e-mail address is too long to send. Please shorten it and try again.</source>
         <translation>Die E-Mail-Adresse Ihres Freundes ist zu lang zum Senden. Bitte kürzen Sie sie und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -724,11 +724,11 @@ Jedes Programm der Reihe ist einfach, unterhaltsam und lehrreich. Probieren Sie 
         <translation>Bitte geben Sie Ihre Nachricht ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend&apos;s Name</source>
+        <source>Please Enter Your Friend's Name</source>
         <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend&apos;s Email</source>
+        <source>Please Enter Your Friend's Email</source>
         <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein</translation>
     </message>
 </context>
