@@ -7,11 +7,16 @@
 set -euo pipefail
 
 # binutils strips the installed program (objcopy); gzip compresses the manual
-# page.
+# page. The program's German and French catalogues are made by lupdate and
+# lrelease (qt6-tools-dev, qt6-l10n-tools), the desktop entry's and the
+# metainfo's by gettext's msgfmt.
 build=(cmake make g++ binutils gzip pkg-config qt6-base-dev qt6-base-dev-tools
+       qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools gettext
        libgl-dev fonts-dejavu-core)
-# qt6-wayland lets the program run as a native Wayland client.
-run=(xdg-utils qt6-qpa-plugins qt6-wayland)
+# qt6-wayland lets the program run as a native Wayland client;
+# qt6-translations-l10n has Qt's own words (Yes, No, the file dialog) in the
+# user's language.
+run=(xdg-utils qt6-qpa-plugins qt6-wayland qt6-translations-l10n)
 # Tests, packaging checks, end-to-end runs under Xvfb and weston over AT-SPI
 # (x11-utils reads window properties), the card's PDF pages read back
 # (poppler-utils), the sanitizer and fuzzing builds, and the benchmarks

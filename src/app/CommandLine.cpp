@@ -3,6 +3,7 @@
 
 #include "reading/ReadingReport.h"
 #include "reading/AppInfo.h"
+#include "reading/Language.h"
 #include "reading/TextAsGiven.h"
 
 #include <QCommandLineParser>
@@ -56,14 +57,14 @@ int print(const QString& text)
     if (write(stdout, text))
         return 0;
     const int error = errno;
-    return refuse(QStringLiteral("cannot write to standard output: %1")
+    return refuse(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
                       .arg(QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
 }
 
 QString helpText()
 {
     const QString name = QCoreApplication::applicationName();
-    return QStringLiteral(
+    return QCoreApplication::translate("CommandLine",
                "Usage: %1\n"
                "       %1 --reading [--json] [--] FIRST LAST\n"
                "       %1 --help\n"
@@ -138,6 +139,7 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
     QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(AppInfo::applicationName());
     QCoreApplication::setApplicationVersion(QStringLiteral(RURUDEZ_VERSION));
+    Language::Install();
 
     QCommandLineParser parser;
     const QCommandLineOption helpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
@@ -174,13 +176,17 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
         return std::nullopt;
     if (!parser.isSet(readingOption)) {
         if (parser.isSet(jsonOption))
-            return refuse(QStringLiteral("--json goes with --reading FIRST LAST."));
-        return refuse(QStringLiteral("names are read with --reading: %1 --reading FIRST LAST")
+            return refuse(QCoreApplication::translate("CommandLine", "--json goes with --reading FIRST LAST."));
+        return refuse(QCoreApplication::translate("CommandLine", "names are read with --reading: %1 --reading FIRST LAST")
                           .arg(QCoreApplication::applicationName()));
     }
     if (names.size() != 2)
-        return refuse(QStringLiteral("--reading needs the first name and the last name, as two arguments."));
+        return refuse(QCoreApplication::translate("CommandLine", "--reading needs the first name and the last name, as two arguments."));
 
+    // JSON is for scripts: its texts are English whatever the user's
+    // language.
+    if (parser.isSet(jsonOption))
+        Language::Uninstall();
     // The window refuses an empty name; so does the terminal, in its words.
     const ReadingReport report = ReadingReport::Of(names.at(0), names.at(1));
     if (report.First().name.isEmpty())

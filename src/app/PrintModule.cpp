@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/PrintModule.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -22,22 +23,22 @@ bool load(LoadedEntry& loaded, QString* error)
     if (loaded.entry)
         return true;
     if (loaded.path.isEmpty()) {
-        *error = QStringLiteral("the printing library cannot be found.");
+        *error = QCoreApplication::translate("PrintModule", "the printing library cannot be found.");
         return false;
     }
     // Checked first: QLibrary would go on to try other names for it.
     if (!QFileInfo(loaded.path).isFile()) {
-        *error = QStringLiteral("the printing library %1 is missing.").arg(loaded.path);
+        *error = QCoreApplication::translate("PrintModule", "the printing library %1 is missing.").arg(loaded.path);
         return false;
     }
     QLibrary library(loaded.path);
     if (!library.load()) {
-        *error = QStringLiteral("the printing library could not be loaded: %1").arg(library.errorString());
+        *error = QCoreApplication::translate("PrintModule", "the printing library could not be loaded: %1").arg(library.errorString());
         return false;
     }
     loaded.entry = reinterpret_cast<ReadingPrint::Entry>(library.resolve(ReadingPrint::kEntryName));
     if (!loaded.entry) {
-        *error = QStringLiteral("%1 is not a printing library of this program.").arg(loaded.path);
+        *error = QCoreApplication::translate("PrintModule", "%1 is not a printing library of this program.").arg(loaded.path);
         library.unload();
         return false;
     }

@@ -11,11 +11,13 @@
 #include "controls/LinkLabel.h"
 #include "controls/ProgramIcon.h"
 #include "reading/AppInfo.h"
+#include "reading/Language.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 #include "web/modHelp.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
@@ -92,6 +94,7 @@ qint16 intCoBrandRandomNumber = 0;
 void SetUpApplication(QApplication& app)
 {
     app.setApplicationName(AppInfo::applicationName());
+    Language::Install();
     QGuiApplication::setDesktopFileName(AppInfo::desktopFileName());
     app.setWindowIcon(ProgramIcon::windowIcon());
     QApplication::setQuitOnLastWindowClosed(false);
@@ -108,7 +111,7 @@ void StartApplication()
     ignoringErrors([&] { alone = instanceLock().tryAcquire(); });
     if (!alone) {
         ignoringErrors([] {
-            Platform::current().showMessage(nullptr, QStringLiteral("Application is already running"),
+            Platform::current().showMessage(nullptr, QCoreApplication::translate("modMain", "Application is already running"),
                                             Platform::MessageIcon::Information, Platform::MessageButtons::Ok);
         });
         Forms::UnloadAllForms();

@@ -5,6 +5,7 @@
 #include "controls/FormStyle.h"
 #include "controls/ProgramIcon.h"
 
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
@@ -105,8 +106,9 @@ QString elidedName(QPainter& painter, const QString& name, qsizetype letters, qr
         const qsizetype left = letters - lettersIn(beginning);
         QString text = beginning + QChar(0x2026);
         if (left > 0) {
-            text += QStringLiteral(" (%1 more %2)").arg(left).arg(left == 1 ? QStringLiteral("letter")
-                                                                             : QStringLiteral("letters"));
+            text += (left == 1 ? QCoreApplication::translate("ReadingCard", " (%1 more letter)")
+                              : QCoreApplication::translate("ReadingCard", " (%1 more letters)"))
+                        .arg(left);
         }
         return text;
     };
@@ -205,7 +207,7 @@ QList<ReadingCard::Item> ReadingCard::Layout(QPainter& painter, qreal* height) c
     const qreal titleWidth = kWidth - kMargin - titleX;
     qreal titleBottom = text(titleX, y + 2, titleWidth, QStringLiteral("Rurudez"), cardFont(colours.titleSize, true),
                              colours.title, Qt::TextSingleLine);
-    titleBottom = text(titleX, titleBottom + 4, titleWidth, QStringLiteral("Your pet's numerology reading"),
+    titleBottom = text(titleX, titleBottom + 4, titleWidth, QCoreApplication::translate("ReadingCard", "Your pet's numerology reading"),
                        cardFont(colours.subtitleSize, false), colours.subtitle, kWrap);
     y = std::max(y + kIconSize, titleBottom) + kSectionGap / 2;
     line(y);
@@ -232,10 +234,10 @@ QList<ReadingCard::Item> ReadingCard::Layout(QPainter& painter, qreal* height) c
         bottom = text(columnX, bottom + 2, columnWidth, name, nameFont, colours.name, Qt::TextSingleLine);
         bottom = text(columnX, bottom + 6, columnWidth, unbrokenPairs(reading.working),
                       cardFont(colours.workingSize, false), colours.working, kWrap);
-        bottom = text(columnX, bottom + 18, columnWidth, QStringLiteral("Keywords"), headingFont, colours.heading,
+        bottom = text(columnX, bottom + 18, columnWidth, QCoreApplication::translate("ReadingCard", "Keywords"), headingFont, colours.heading,
                       Qt::TextSingleLine);
         bottom = text(columnX, bottom + 4, columnWidth, reading.keywords, bodyFont, colours.body, kWrap);
-        bottom = text(columnX, bottom + 18, columnWidth, QStringLiteral("Interpretation"), headingFont,
+        bottom = text(columnX, bottom + 18, columnWidth, QCoreApplication::translate("ReadingCard", "Interpretation"), headingFont,
                       colours.heading, Qt::TextSingleLine);
         bottom = text(columnX, bottom + 4, columnWidth, reading.interpretation, bodyFont, colours.body, kWrap);
         y = std::max(numberBottom, bottom) + kSectionGap;

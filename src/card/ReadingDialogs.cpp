@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "card/ReadingDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,7 +36,7 @@ std::optional<ReadingFile::Format> formatOfEnding(const QString& path)
 class SaveDialog : public QFileDialog {
 public:
     SaveDialog(QWidget* parent, const QString& path)
-        : QFileDialog(parent, QStringLiteral("Save Reading As"), path, filters().join(QStringLiteral(";;")))
+        : QFileDialog(parent, QCoreApplication::translate("ReadingDialogs", "Save Reading As"), path, filters().join(QStringLiteral(";;")))
     {
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
@@ -47,7 +48,7 @@ public:
 
     static QStringList filters()
     {
-        return {QStringLiteral("PNG image (*.png)"), QStringLiteral("PDF document (*.pdf)")};
+        return {QCoreApplication::translate("ReadingDialogs", "PNG image (*.png)"), QCoreApplication::translate("ReadingDialogs", "PDF document (*.pdf)")};
     }
 
     ReadingFile::Format filterFormat() const

@@ -3,6 +3,7 @@
 
 #include "card/ReadingCard.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QImageWriter>
@@ -38,7 +39,7 @@ bool writePdf(const ReadingReport& report, QIODevice& file, const QPageLayout& l
     writer.setPageLayout(layout);
     if (ReadingCard(report, ReadingCard::Look::Paper).PaintPage(writer))
         return true;
-    *error = QStringLiteral("The document could not be drawn.");
+    *error = QCoreApplication::translate("ReadingFile", "The document could not be drawn.");
     return false;
 }
 
@@ -142,7 +143,7 @@ QString ReadingFile::SuggestedName(const ReadingReport& report)
             name.append(QString::fromUcs4(&code, 1));
     }
     name = fitFileName(name.simplified());
-    return name.isEmpty() ? QStringLiteral("Pet numerology reading") : name;
+    return name.isEmpty() ? QCoreApplication::translate("ReadingFile", "Pet numerology reading") : name;
 }
 
 bool ReadingFile::Save(const ReadingReport& report, const QString& path, Format format, QString* error)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "card/ReadingPrint.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace ReadingPrint {
@@ -22,7 +24,7 @@ Outcome PrintWithDialog(const ReadingReport& report, QWidget* parent, QString* e
     if (const Printing& print = printing())
         outcome = print(report, parent, &reason);
     else
-        reason = QStringLiteral("printing is not available in this program.");
+        reason = QCoreApplication::translate("ReadingPrint", "printing is not available in this program.");
     if (error)
         *error = outcome == Outcome::Failed ? reason : QString();
     return outcome;

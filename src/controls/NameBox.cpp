@@ -71,7 +71,7 @@ void NameBox::holdTheLimit(const QString& text)
 
 QString NameBox::TooLongMessage()
 {
-    return QStringLiteral("A name can be at most 32,767 characters long.");
+    return tr("A name can be at most 32,767 characters long.");
 }
 
 void NameBox::refuseOtherCharacters(const QString& message)

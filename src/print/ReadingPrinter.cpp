@@ -4,6 +4,7 @@
 #include "card/ReadingCard.h"
 #include "card/ReadingFile.h"
 
+#include <QCoreApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -22,7 +23,7 @@ PrintChooser& printChooser()
 bool printDialog(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Reading"));
+    dialog.setWindowTitle(QCoreApplication::translate("ReadingPrinter", "Print Reading"));
     return dialog.exec() == QDialog::Accepted;
 }
 

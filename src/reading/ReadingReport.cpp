@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "reading/ReadingReport.h"
 
+#include "reading/ReadingTexts.h"
 #include "reading/TextAsGiven.h"
 #include "reading/WorkingText.h"
 #include "reading/TrimBlanks.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QStringList>
 
@@ -64,36 +66,36 @@ QJsonObject workingJson(const ReadingReport::NameReading& reading)
 
 QString ReadingReport::FirstNameMissing()
 {
-    return QStringLiteral("Please Enter First Name");
+    return QCoreApplication::translate("ReadingReport", "Please Enter First Name");
 }
 
 QString ReadingReport::LastNameMissing()
 {
-    return QStringLiteral("Please Enter Last Name");
+    return QCoreApplication::translate("ReadingReport", "Please Enter Last Name");
 }
 
 QString ReadingReport::NoReadingKeywords()
 {
-    return QStringLiteral("No Reading");
+    return QCoreApplication::translate("ReadingReport", "No Reading");
 }
 
 QString ReadingReport::NoReadingText()
 {
-    return QStringLiteral("This name holds no letter from A to Z, so it has no name number and no reading.");
+    return QCoreApplication::translate("ReadingReport", "This name holds no letter from A to Z, so it has no name number and no reading.");
 }
 
 ReadingReport::Meaning ReadingReport::MeaningOf(int number)
 {
     if (const auto* entry = modPetNumerology::FindReading(std::int16_t(number)))
-        return Meaning{fromUtf8(entry->keywords), fromUtf8(entry->interpretation), true};
+        return Meaning{ReadingTexts::Translated(entry->keywords), ReadingTexts::Translated(entry->interpretation), true};
     return Meaning{NoReadingKeywords(), NoReadingText(), false};
 }
 
 ReadingReport ReadingReport::Of(const QString& firstName, const QString& lastName)
 {
     ReadingReport report;
-    report.m_names[0] = readName(QStringLiteral("First name"), firstName);
-    report.m_names[1] = readName(QStringLiteral("Last name"), lastName);
+    report.m_names[0] = readName(QCoreApplication::translate("ReadingReport", "First name"), firstName);
+    report.m_names[1] = readName(QCoreApplication::translate("ReadingReport", "Last name"), lastName);
     return report;
 }
 
@@ -110,13 +112,13 @@ QString ReadingReport::Title() const
                                + QChar(0x2026));
     }
     if (names.isEmpty())
-        return QStringLiteral("Pet numerology reading");
-    return names.join(QLatin1Char(' ')) + QStringLiteral(" - pet numerology reading");
+        return QCoreApplication::translate("ReadingReport", "Pet numerology reading");
+    return QCoreApplication::translate("ReadingReport", "%1 - pet numerology reading").arg(names.join(QLatin1Char(' ')));
 }
 
 QString ReadingReport::Text() const
 {
-    const QString workingLabel = QStringLiteral("Working: ");
+    const QString workingLabel = QCoreApplication::translate("ReadingReport", "Working: ");
     // Further lines of the working line up under its first.
     const QString workingIndent(workingLabel.size(), QLatin1Char(' '));
     QStringList blocks;
@@ -124,10 +126,11 @@ QString ReadingReport::Text() const
         QString working = reading.working;
         working.replace(QLatin1Char('\n'), QLatin1Char('\n') + workingIndent);
         blocks.append(reading.heading + QStringLiteral(": ") + reading.name
-                      + QStringLiteral("\nNumber: ") + QString::number(reading.number)
+                      + QLatin1Char('\n') + QCoreApplication::translate("ReadingReport", "Number: ") + QString::number(reading.number)
                       + QLatin1Char('\n') + workingLabel + working
-                      + QStringLiteral("\nKeywords: ") + reading.keywords
-                      + QStringLiteral("\nInterpretation: ") + reading.interpretation + QLatin1Char('\n'));
+                      + QLatin1Char('\n') + QCoreApplication::translate("ReadingReport", "Keywords: ") + reading.keywords
+                      + QLatin1Char('\n') + QCoreApplication::translate("ReadingReport", "Interpretation: ") + reading.interpretation
+                      + QLatin1Char('\n'));
     }
     return blocks.join(QLatin1Char('\n'));
 }

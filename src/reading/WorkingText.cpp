@@ -3,6 +3,7 @@
 
 #include "reading/TextAsGiven.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <QStringList>
 
@@ -22,7 +23,8 @@ QString digitsAdded(int value)
 
 QString counted(qsizetype count, const char* one, const char* many)
 {
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+    // The words say "letter" or "letters" in every language; %1 is the count.
+    return QCoreApplication::translate("WorkingText", count == 1 ? one : many).arg(count);
 }
 
 // How an uncounted character is named in the list: itself when it can be
@@ -32,13 +34,13 @@ QString characterName(const std::string& utf8)
 {
     const QString text = TextAsGiven::FromUtf8(utf8);
     if (text == QLatin1String(" "))
-        return QStringLiteral("blank");
+        return QCoreApplication::translate("WorkingText", "blank");
     if (text == QLatin1String("\t"))
-        return QStringLiteral("tab");
+        return QCoreApplication::translate("WorkingText", "tab");
     if (text == QLatin1String("\n") || text == QLatin1String("\r"))
-        return QStringLiteral("line break");
+        return QCoreApplication::translate("WorkingText", "line break");
     if (text == QLatin1String(","))
-        return QStringLiteral("comma");
+        return QCoreApplication::translate("WorkingText", "comma");
     const QList<uint> codes = text.toUcs4();
     const char32_t code = codes.isEmpty() ? U'\uFFFD' : char32_t(codes.constFirst());
     const QChar::Category category = QChar::category(code);
@@ -58,11 +60,12 @@ QString sumLine(const modPetNumerology::NameNumberWorking& working)
             terms.append(QString(QLatin1Char(letter.letter)) + QLatin1Char(' ') + QString::number(letter.value));
     }
     if (countedLetters == 0)
-        return QStringLiteral("No letter from A to Z counts, so the number is %1.").arg(working.nameNumber);
+        return QCoreApplication::translate("WorkingText", "No letter from A to Z counts, so the number is %1.").arg(working.nameNumber);
 
     QString line = terms.join(QLatin1String(" + "));
     if (countedLetters > terms.size())
-        line += QLatin1String(" + ") + counted(countedLetters - terms.size(), "more letter", "more letters");
+        line += QLatin1String(" + ") + counted(countedLetters - terms.size(), QT_TRANSLATE_NOOP("WorkingText", "%1 more letter"),
+                                                 QT_TRANSLATE_NOOP("WorkingText", "%1 more letters"));
     line += QLatin1String(" = ") + QString::number(working.letterTotal);
 
     int current = working.letterTotal;
@@ -70,7 +73,7 @@ QString sumLine(const modPetNumerology::NameNumberWorking& working)
         line += QLatin1String(", ") + digitsAdded(current) + QLatin1String(" = ") + QString::number(sum);
         current = sum;
     }
-    line += working.masterNumber ? QLatin1String(", kept as a master number.") : QLatin1String(".");
+    line += working.masterNumber ? QCoreApplication::translate("WorkingText", ", kept as a master number.") : QStringLiteral(".");
     return line;
 }
 
@@ -90,9 +93,9 @@ QString uncountedLine(const modPetNumerology::NameNumberWorking& working)
         return QString();
     // The kinds the working did not keep each have a name of their own.
     const qsizetype unkept = qsizetype(working.ignoredKinds - working.ignored.size());
-    QString line = QStringLiteral("Not counted: ") + shown.join(QLatin1String(", "));
+    QString line = QCoreApplication::translate("WorkingText", "Not counted: ") + shown.join(QLatin1String(", "));
     if (const qsizetype more = seen.size() - shown.size() + unkept; more > 0)
-        line += QLatin1String(", and ") + QString::number(more) + QLatin1String(" more");
+        line += QCoreApplication::translate("WorkingText", ", and %1 more").arg(more);
     return line;
 }
 
@@ -100,8 +103,9 @@ QString leftOutLine(const modPetNumerology::NameNumberWorking& working)
 {
     if (working.leftOutCount == 0)
         return QString();
-    return QStringLiteral("Left out at the 32,767 limit: %1.")
-        .arg(counted(qsizetype(working.leftOutCount), "letter", "letters"));
+    return QCoreApplication::translate("WorkingText", "Left out at the 32,767 limit: %1.")
+        .arg(counted(qsizetype(working.leftOutCount), QT_TRANSLATE_NOOP("WorkingText", "%1 letter"),
+                             QT_TRANSLATE_NOOP("WorkingText", "%1 letters")));
 }
 
 } // namespace

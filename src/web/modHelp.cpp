@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QStringList>
@@ -142,8 +143,8 @@ bool CheckUpdateReminder()
     if (days >= -kReminderPeriodDays && days <= kReminderPeriodDays)
         return false;
 
-    const QString question = QStringLiteral("There maybe an update to this software available") + QLatin1Char('\n')
-        + QStringLiteral("Do you want to check for an update?");
+    const QString question = QCoreApplication::translate("modHelp", "There maybe an update to this software available") + QLatin1Char('\n')
+        + QCoreApplication::translate("modHelp", "Do you want to check for an update?");
     const Platform::MessageAnswer answer = Platform::current().showMessage(
         nullptr, question, Platform::MessageIcon::Information, Platform::MessageButtons::YesNo);
 

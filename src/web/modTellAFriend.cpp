@@ -5,6 +5,7 @@
 #include "reading/TrimBlanks.h"
 #include "web/modHelp.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace modTellAFriend {
@@ -20,15 +21,15 @@ QString Placeholder(Field field)
 {
     switch (field) {
     case Field::Name:
-        return QStringLiteral("Your Name");
+        return QCoreApplication::translate("modTellAFriend", "Your Name");
     case Field::Email:
-        return QStringLiteral("Your Email Address");
+        return QCoreApplication::translate("modTellAFriend", "Your Email Address");
     case Field::Message:
-        return QStringLiteral("Your Message");
+        return QCoreApplication::translate("modTellAFriend", "Your Message");
     case Field::FriendName:
-        return QStringLiteral("Friend's Name");
+        return QCoreApplication::translate("modTellAFriend", "Friend's Name");
     case Field::FriendEmail:
-        return QStringLiteral("Friend's Email Address");
+        return QCoreApplication::translate("modTellAFriend", "Friend's Email Address");
     }
     return QString();
 }
@@ -54,16 +55,22 @@ QString encoded(const QString& value)
 // shortening that field alone would not be enough.
 QString tooLongToSend(qsizetype addressLength, const QString (&values)[5])
 {
-    static const char* const whose[] = {"Your name", "Your e-mail address", "The message", "Your friend's name",
-                                        "Your friend's e-mail address"};
+    static const char* const whose[] = {
+        QT_TRANSLATE_NOOP("modTellAFriend", "Your name is too long to send. Please shorten it and try again."),
+        QT_TRANSLATE_NOOP("modTellAFriend", "Your e-mail address is too long to send. Please shorten it and try again."),
+        QT_TRANSLATE_NOOP("modTellAFriend", "The message is too long to send. Please shorten it and try again."),
+        QT_TRANSLATE_NOOP("modTellAFriend", "Your friend's name is too long to send. Please shorten it and try again."),
+        QT_TRANSLATE_NOOP("modTellAFriend",
+                          "Your friend's e-mail address is too long to send. Please shorten it and try again.")};
     qsizetype longest = 0;
     for (qsizetype field = 1; field < 5; ++field) {
         if (values[field].size() > values[longest].size())
             longest = field;
     }
     const bool fieldAlone = addressLength - values[longest].size() < modHelp::kLongestWebAddress;
-    return QString::fromLatin1(fieldAlone ? whose[longest] : "The referral")
-        + QStringLiteral(" is too long to send. Please shorten it and try again.");
+    return fieldAlone ? QCoreApplication::translate("modTellAFriend", whose[longest])
+                      : QCoreApplication::translate("modTellAFriend",
+                                                    "The referral is too long to send. Please shorten it and try again.");
 }
 
 } // namespace
@@ -76,11 +83,11 @@ void SendReferral(QWidget* owner)
         QString message;
     };
     const Check checks[] = {
-        {strReferName, Placeholder(Field::Name), QStringLiteral("Please Enter Your Name")},
-        {strReferEmail, Placeholder(Field::Email), QStringLiteral("Please Enter Your Email")},
-        {strReferMessage, Placeholder(Field::Message), QStringLiteral("Please Enter Your Message")},
-        {strReferFriendName, Placeholder(Field::FriendName), QStringLiteral("Please Enter Your Friend's Name")},
-        {strReferFriendEmail, Placeholder(Field::FriendEmail), QStringLiteral("Please Enter Your Friend's Email")},
+        {strReferName, Placeholder(Field::Name), QCoreApplication::translate("modTellAFriend", "Please Enter Your Name")},
+        {strReferEmail, Placeholder(Field::Email), QCoreApplication::translate("modTellAFriend", "Please Enter Your Email")},
+        {strReferMessage, Placeholder(Field::Message), QCoreApplication::translate("modTellAFriend", "Please Enter Your Message")},
+        {strReferFriendName, Placeholder(Field::FriendName), QCoreApplication::translate("modTellAFriend", "Please Enter Your Friend's Name")},
+        {strReferFriendEmail, Placeholder(Field::FriendEmail), QCoreApplication::translate("modTellAFriend", "Please Enter Your Friend's Email")},
     };
     for (const Check& check : checks) {
         if (isMissing(check.value, check.placeholder)) {

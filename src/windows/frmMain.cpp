@@ -203,7 +203,7 @@ void frmMain::ShowReading(int block, const ReadingReport::NameReading& reading)
     interpretationLabel->setCaption(reading.interpretation);
     // The tab that opens this reading says it all, so that a screen reader
     // reads it out on arriving at the tab.
-    TS->setTabDescription(block + 1, QStringLiteral("Name number %1. Keywords: %2. Interpretation: %3")
+    TS->setTabDescription(block + 1, tr("Name number %1. Keywords: %2. Interpretation: %3")
                                          .arg(numberLabel->text(), keywordsLabel->text(),
                                               interpretationLabel->text()));
 }
@@ -214,9 +214,9 @@ void frmMain::createResultMenu()
     // it is open.
     mnuResult = new QMenu(fraResult);
     mnuResult->setObjectName(QStringLiteral("mnuResult"));
-    mnuCopy = mnuResult->addAction(QStringLiteral("&Copy"));
+    mnuCopy = mnuResult->addAction(tr("&Copy"));
     mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
-    mnuCopyReading = mnuResult->addAction(QStringLiteral("Copy &Reading"));
+    mnuCopyReading = mnuResult->addAction(tr("Copy &Reading"));
     mnuCopyReading->setObjectName(QStringLiteral("mnuCopyReading"));
     // Nothing to copy until the first reading has been shown.
     mnuCopyReading->setEnabled(false);
@@ -266,9 +266,9 @@ void frmMain::mnuSaveReading_Click()
     const bool replacing = QFileInfo(target->path).isFile();
     QString error;
     if (!ReadingFile::Save(reading, target->path, target->format, &error)) {
-        QString message = QStringLiteral("The reading could not be saved as %1: %2").arg(target->path, error);
+        QString message = tr("The reading could not be saved as %1: %2").arg(target->path, error);
         if (replacing)
-            message += QStringLiteral("\n\nThe file that was there is unchanged.");
+            message += tr("\n\nThe file that was there is unchanged.");
         Platform::current().showMessage(this, message, Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
     }
@@ -280,8 +280,8 @@ void frmMain::mnuPrintReading_Click()
         return;
     QString error;
     if (ReadingPrint::PrintWithDialog(*m_reading, this, &error) == ReadingPrint::Outcome::Failed) {
-        const QString message = error.isEmpty() ? QStringLiteral("The reading could not be printed.")
-                                                : QStringLiteral("The reading could not be printed: %1").arg(error);
+        const QString message = error.isEmpty() ? tr("The reading could not be printed.")
+                                                : tr("The reading could not be printed: %1").arg(error);
         Platform::current().showMessage(this, message, Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
     }

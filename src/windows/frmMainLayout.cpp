@@ -82,36 +82,36 @@ void frmMain::createMenus()
     // The menus keep the system font; the window's font is for its controls.
     bar->setFont(QApplication::font(bar));
 
-    mnuFile = bar->addMenu(QStringLiteral("&File"));
+    mnuFile = bar->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuSaveReading = mnuFile->addAction(QStringLiteral("&Save Reading As..."));
+    mnuSaveReading = mnuFile->addAction(tr("&Save Reading As..."));
     mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
-    mnuPrintReading = mnuFile->addAction(QStringLiteral("&Print Reading..."));
+    mnuPrintReading = mnuFile->addAction(tr("&Print Reading..."));
     mnuPrintReading->setObjectName(QStringLiteral("mnuPrintReading"));
     // Nothing to save or print until the first reading (see createResultMenu).
     mnuSaveReading->setEnabled(false);
     mnuPrintReading->setEnabled(false);
     mnuSep1 = mnuFile->addSeparator();
     mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
-    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
+    mnuExit = mnuFile->addAction(tr("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
 
-    mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    mnuHelp = bar->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = mnuHelp->addAction(QStringLiteral("&Online Help"));
+    mnuOnline = mnuHelp->addAction(tr("&Online Help"));
     mnuOnline->setObjectName(QStringLiteral("mnuOnline"));
-    mnuVisit = mnuHelp->addAction(QStringLiteral("&Visit Us Online"));
+    mnuVisit = mnuHelp->addAction(tr("&Visit Us Online"));
     mnuVisit->setObjectName(QStringLiteral("mnuVisit"));
     mnuSep2 = mnuHelp->addSeparator();
     mnuSep2->setObjectName(QStringLiteral("mnuSep2"));
-    mnuUpdate = mnuHelp->addAction(QStringLiteral("Check for Software &Update"));
+    mnuUpdate = mnuHelp->addAction(tr("Check for Software &Update"));
     mnuUpdate->setObjectName(QStringLiteral("mnuUpdate"));
     mnuSep3 = mnuHelp->addSeparator();
     mnuSep3->setObjectName(QStringLiteral("mnuSep3"));
-    mnuAbout = mnuHelp->addAction(QStringLiteral("&About Software"));
+    mnuAbout = mnuHelp->addAction(tr("&About Software"));
     mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
 
-    mnuDonate = bar->addAction(QStringLiteral("&Donate"));
+    mnuDonate = bar->addAction(tr("&Donate"));
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
 
     connect(mnuSaveReading, &QAction::triggered, this, &frmMain::mnuSaveReading_Click);
@@ -146,50 +146,50 @@ void frmMain::createControls()
     fraFullBrand = newFrame(client, QStringLiteral("fraFullBrand"), rect(0, 4800, 8500, 850));
     lblCobrand = newLinkLabel(
         fraFullBrand, QStringLiteral("lblCobrand"),
-        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
-                       "Put your site's name &&  link here. See \"Help\" for details. "
-                       "Click Here for more info on co-branding."),
+        tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+           "Put your site's name &&  link here. See \"Help\" for details. "
+           "Click Here for more info on co-branding."),
         rect(120, 165, 8295, 600), Fill::Opaque);
     lblFullBrand = newLinkLabel(
         fraFullBrand, QStringLiteral("lblFullBrand"),
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
-                       "Get this software fully branded for your website. Click here for more details."),
+        tr("Home Business Opportunity. Start your own Internet business and make money online. "
+           "Get this software fully branded for your website. Click here for more details."),
         rect(120, 165, 8295, 600), Fill::Opaque);
 
     // Input page.
     fraMain = newFrame(client, QStringLiteral("fraMain"), rect(0, 480, 8500, 4300));
-    fraMain->setAccessibleName(QStringLiteral("Input page"));
-    cmdProceed = newButton(fraMain, QStringLiteral("cmdProceed"), QStringLiteral("&Get My Pet's Numerology Reading"),
+    fraMain->setAccessibleName(tr("Input page"));
+    cmdProceed = newButton(fraMain, QStringLiteral("cmdProceed"), tr("&Get My Pet's Numerology Reading"),
                            rect(2152, 3480, 4200, 375));
-    cmdProceed->setAccessibleName(QStringLiteral("Get My Pet's Numerology Reading"));
+    cmdProceed->setAccessibleName(tr("Get My Pet's Numerology Reading"));
 
-    fraName = new QGroupBox(QStringLiteral("Name"), fraMain);
+    fraName = new QGroupBox(tr("Name"), fraMain);
     fraName->setObjectName(arrayName("fraName", 0));
     fraName->setGeometry(rect(2152, 1560, 4200, 1800));
     fraName->setFont(verdana(8.25, true));
     FormStyle::setTextColor(fraName, cyan());
     FormStyle::setFill(fraName, FormStyle::windowBlue());
 
-    txtNameLast = newNameBox(fraName, QStringLiteral("txtNameLast"), QStringLiteral("Last Name Can Accept Text Only"),
+    txtNameLast = newNameBox(fraName, QStringLiteral("txtNameLast"), tr("Last Name Can Accept Text Only"),
                              rect(90, 1320, 4000, 345));
-    txtNameLast->setAccessibleName(QStringLiteral("Pet's surname"));
-    txtNameFirst = newNameBox(fraName, QStringLiteral("txtNameFirst"), QStringLiteral("First Name Can Accept Text Only"),
+    txtNameLast->setAccessibleName(tr("Pet's surname"));
+    txtNameFirst = newNameBox(fraName, QStringLiteral("txtNameFirst"), tr("First Name Can Accept Text Only"),
                               rect(90, 550, 4000, 345));
-    txtNameFirst->setAccessibleName(QStringLiteral("Pet's first name"));
-    lblLabel[5] = newLabel(fraName, arrayName("lblLabel", 5), QStringLiteral("Enter Your Pet's Surname (Your Family Name)"),
+    txtNameFirst->setAccessibleName(tr("Pet's first name"));
+    lblLabel[5] = newLabel(fraName, arrayName("lblLabel", 5), tr("Enter Your Pet's Surname (Your Family Name)"),
                            rect(90, 1005, 3975, 195), cyan(), verdana(8.25), Fill::Transparent, Sizing::AutoSize);
-    lblLabel[3] = newLabel(fraName, arrayName("lblLabel", 3), QStringLiteral("Enter Your Pet's First Name"),
+    lblLabel[3] = newLabel(fraName, arrayName("lblLabel", 3), tr("Enter Your Pet's First Name"),
                            rect(90, 240, 2340, 195), cyan(), verdana(8.25), Fill::Transparent, Sizing::AutoSize);
     lblLabel[0] = newLabel(fraMain, arrayName("lblLabel", 0),
-                           QStringLiteral("Know more about what kind of person you pet is. Rurudez lets you know "
-                                          "about your pet's inherent characteristics based on numerology."),
+                           tr("Know more about what kind of person you pet is. Rurudez lets you know "
+                              "about your pet's inherent characteristics based on numerology."),
                            rect(442, 600, 7620, 435), cyan(), verdana(8.25, true), Fill::Transparent, Sizing::Wrap,
                            Qt::AlignHCenter);
 
     // Forum banner.
     Label14 = newLinkLabel(client, QStringLiteral("Label14"),
-                           QStringLiteral("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ")
-                               + modHelp::ForumHomeAddress() + QStringLiteral(" Now."),
+                           tr("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ")
+                               + modHelp::ForumHomeAddress() + tr(" Now."),
                            rect(1597, 30, 5310, 435), Fill::Transparent);
 
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
@@ -210,20 +210,20 @@ void frmMain::createResultPage()
 
     QWidget* client = centralWidget();
     fraResult = newFrame(client, QStringLiteral("fraResult"), rect(0, 480, 8500, 4300));
-    fraResult->setAccessibleName(QStringLiteral("Result page"));
+    fraResult->setAccessibleName(tr("Result page"));
     TS = new TabStrip(fraResult);
     TS->setObjectName(QStringLiteral("TS"));
     TS->setGeometry(rect(0, 180, 8505, 345));
     // The standard colours of a tab strip, not the window's blue.
     TS->setPalette(FormStyle::classicPalette());
     TS->setFont(verdana(8.25, true));
-    TS->addTab(QStringLiteral("Interpretation of First Name"));
-    TS->addTab(QStringLiteral("Interpretation of Last Name"));
+    TS->addTab(tr("Interpretation of First Name"));
+    TS->addTab(tr("Interpretation of Last Name"));
     TS->setSelectedItem(1);
-    TS->setAccessibleName(QStringLiteral("Interpretation tabs"));
-    cmdBack = newButton(fraResult, QStringLiteral("cmdBack"), QStringLiteral("&Do It Once Again"),
+    TS->setAccessibleName(tr("Interpretation tabs"));
+    cmdBack = newButton(fraResult, QStringLiteral("cmdBack"), tr("&Do It Once Again"),
                         rect(4215, 3825, 4200, 375));
-    cmdBack->setAccessibleName(QStringLiteral("Do It Once Again"));
+    cmdBack->setAccessibleName(tr("Do It Once Again"));
 
     // The sample reading the result labels hold until the first reading.
     const QString sampleText = ReadingReport::MeaningOf(6).interpretation;
@@ -231,11 +231,11 @@ void frmMain::createResultPage()
     const QColor yellow = FormStyle::yellow();
 
     fraInterpretation2 = newFrame(fraResult, QStringLiteral("fraInterpretation2"), rect(0, 500, 8500, 3300));
-    fraInterpretation2->setAccessibleName(QStringLiteral("Interpretation of Last Name"));
-    lblCaption[3] = newLabel(fraInterpretation2, arrayName("lblCaption", 3), QStringLiteral("Interpretation"),
+    fraInterpretation2->setAccessibleName(tr("Interpretation of Last Name"));
+    lblCaption[3] = newLabel(fraInterpretation2, arrayName("lblCaption", 3), tr("Interpretation"),
                              rect(120, 1305, 1545, 240), lilac, verdana(9.75, true), Fill::Transparent,
                              Sizing::AutoSize);
-    lblCaption[2] = newLabel(fraInterpretation2, arrayName("lblCaption", 2), QStringLiteral("Keywords"),
+    lblCaption[2] = newLabel(fraInterpretation2, arrayName("lblCaption", 2), tr("Keywords"),
                              rect(120, 585, 1065, 240), lilac, verdana(9.75, true), Fill::Transparent,
                              Sizing::AutoSize);
     lblResult[4] = newResultLabel(fraInterpretation2, 4, QStringLiteral("1"), rect(120, 960, 135, 210), cyan(),
@@ -246,11 +246,11 @@ void frmMain::createResultPage()
                                   verdana(14.25, true), Sizing::AutoSize);
 
     fraInterpretation1 = newFrame(fraResult, QStringLiteral("fraInterpretation1"), rect(0, 500, 8500, 3300));
-    fraInterpretation1->setAccessibleName(QStringLiteral("Interpretation of First Name"));
-    lblCaption[1] = newLabel(fraInterpretation1, arrayName("lblCaption", 1), QStringLiteral("Interpretation"),
+    fraInterpretation1->setAccessibleName(tr("Interpretation of First Name"));
+    lblCaption[1] = newLabel(fraInterpretation1, arrayName("lblCaption", 1), tr("Interpretation"),
                              rect(120, 1305, 1545, 240), lilac, verdana(9.75, true), Fill::Transparent,
                              Sizing::AutoSize);
-    lblCaption[0] = newLabel(fraInterpretation1, arrayName("lblCaption", 0), QStringLiteral("Keywords"),
+    lblCaption[0] = newLabel(fraInterpretation1, arrayName("lblCaption", 0), tr("Keywords"),
                              rect(120, 585, 1065, 240), lilac, verdana(9.75, true), Fill::Transparent,
                              Sizing::AutoSize);
     lblResult[1] = newResultLabel(fraInterpretation1, 1, QStringLiteral("1"), rect(120, 960, 135, 210), cyan(),
@@ -260,11 +260,11 @@ void frmMain::createResultPage()
     lblResult[2] = newResultLabel(fraInterpretation1, 2, sampleText, rect(120, 1680, 8055, 855), cyan(),
                                   verdana(9, true), Sizing::Wrap);
 
-    static const char* const resultNames[6] = {"First name number", "First name keywords",
-                                               "First name interpretation", "Surname number",
-                                               "Surname keywords", "Surname interpretation"};
+    static const char* const resultNames[6] = {QT_TR_NOOP("First name number"), QT_TR_NOOP("First name keywords"),
+                                               QT_TR_NOOP("First name interpretation"), QT_TR_NOOP("Surname number"),
+                                               QT_TR_NOOP("Surname keywords"), QT_TR_NOOP("Surname interpretation")};
     for (int i = 0; i < 6; ++i)
-        lblResult[i]->setAccessibleName(QLatin1String(resultNames[i]));
+        lblResult[i]->setAccessibleName(tr(resultNames[i]));
 
     connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
     connect(TS, &TabStrip::clicked, this, &frmMain::TS_Click);

@@ -68,7 +68,7 @@ void frmNagScreen2::createControls()
     cmdClose->setAccessibleName(tr("Exit"));
     connect(cmdClose, &QPushButton::clicked, this, &frmNagScreen2::cmdClose_Click);
 
-    Check1 = new FormButton(QStringLiteral("Click Here To Visit %1 Now").arg(modHelp::ForumHomeAddress()), this);
+    Check1 = new FormButton(tr("Click Here To Visit %1 Now").arg(modHelp::ForumHomeAddress()), this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setGeometry(Twips::rect(30, 2040, 7185, 555));
     Check1->setCheckable(true);

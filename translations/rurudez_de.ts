@@ -1,0 +1,735 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>kann nicht auf die Standardausgabe schreiben: %1</translation>
+    </message>
+    <message>
+        <source>Usage: %1
+       %1 --reading [--json] [--] FIRST LAST
+       %1 --help
+       %1 --version
+
+Rurudez gives a numerology reading of a pet from its first name and its
+surname. Started without arguments, it opens its window.
+
+  --reading FIRST LAST  Print the reading of the two names as Copy Reading
+                        gives it, without opening a window, and exit.
+                        Quote a name that holds blanks; put -- before
+                        the names when one starts with a dash.
+  --json                With --reading: print the reading as JSON; every
+                        field is described in rurudez(1).
+  -h, --help            Print this help and exit.
+  -v, --version         Print the program's name and version and exit.
+
+The window also takes the options every Qt program takes, such as
+-style Fusion or -platform wayland.
+</source>
+        <translation>Aufruf: %1
+        %1 --reading [--json] [--] VORNAME NACHNAME
+        %1 --help
+        %1 --version
+
+Rurudez erstellt eine numerologische Deutung eines Haustiers aus seinem
+Vornamen und seinem Nachnamen. Ohne Argumente gestartet, öffnet es sein Fenster.
+
+  --reading VORNAME NACHNAME
+                        Die Deutung der beiden Namen so ausgeben, wie
+                        Deutung kopieren sie liefert, ohne ein Fenster zu
+                        öffnen, und beenden. Einen Namen mit Leerzeichen in
+                        Anführungszeichen setzen; -- vor die Namen setzen,
+                        wenn einer mit einem Bindestrich beginnt.
+  --json                Mit --reading: die Deutung als JSON ausgeben (auf
+                        Englisch); jedes Feld beschreibt rurudez(1).
+  -h, --help            Diese Hilfe ausgeben und beenden.
+  -v, --version         Name und Version des Programms ausgeben und beenden.
+
+Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
+-style Fusion oder -platform wayland.
+</translation>
+    </message>
+    <message>
+        <source>--json goes with --reading FIRST LAST.</source>
+        <translation>--json gehört zu --reading VORNAME NACHNAME.</translation>
+    </message>
+    <message>
+        <source>names are read with --reading: %1 --reading FIRST LAST</source>
+        <translation>Namen werden mit --reading gelesen: %1 --reading VORNAME NACHNAME</translation>
+    </message>
+    <message>
+        <source>--reading needs the first name and the last name, as two arguments.</source>
+        <translation>--reading braucht den Vornamen und den Nachnamen als zwei Argumente.</translation>
+    </message>
+</context>
+<context>
+    <name>NameBox</name>
+    <message>
+        <source>A name can be at most 32,767 characters long.</source>
+        <translation>Ein Name darf höchstens 32.767 Zeichen lang sein.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>the printing library cannot be found.</source>
+        <translation>die Druckbibliothek ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>the printing library %1 is missing.</source>
+        <translation>die Druckbibliothek %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>the printing library could not be loaded: %1</source>
+        <translation>die Druckbibliothek konnte nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a printing library of this program.</source>
+        <translation>%1 ist keine Druckbibliothek dieses Programms.</translation>
+    </message>
+</context>
+<context>
+    <name>Reading</name>
+    <message>
+        <source>Leader, Ambitious, Independent</source>
+        <translation>Anführer, ehrgeizig, unabhängig</translation>
+    </message>
+    <message>
+        <source>This pet will not need anyone to lead him. He will be happy on his own and will always find new ways to satisfy his curiosity. He will be impulsive and will love to be the centre of attention and in charge of everything. He will be hard to train.</source>
+        <translation>Dieses Tier braucht niemanden, der es führt. Es ist gern für sich und findet immer neue Wege, seine Neugier zu stillen. Es ist impulsiv, steht gern im Mittelpunkt und hat gern überall das Sagen. Es lässt sich nur schwer erziehen.</translation>
+    </message>
+    <message>
+        <source>Loving, Peaceful, Thoughtful</source>
+        <translation>Liebevoll, friedlich, rücksichtsvoll</translation>
+    </message>
+    <message>
+        <source>This pet will be the loving and gentle kinds. He will need peace and harmony around him to be happy. He will bond easily with other pets and will love going outdoors. He will be calm and laid back. He will not like to be fussed over.</source>
+        <translation>Dieses Tier ist von der liebevollen, sanften Sorte. Es braucht Ruhe und Harmonie um sich, um glücklich zu sein. Es schließt leicht Freundschaft mit anderen Tieren und ist gern draußen. Es ist ruhig und gelassen. Getue um seine Person mag es nicht.</translation>
+    </message>
+    <message>
+        <source>Outgoing, Happy, Cheerful</source>
+        <translation>Kontaktfreudig, glücklich, fröhlich</translation>
+    </message>
+    <message>
+        <source>This pet is full of life and enthusiastic about life. He will dislike being put into a routine and will be very hard to discipline. He will be full of energy and vigour from morning till night. He will be a lovable companion. He will love going out with his owner.</source>
+        <translation>Dieses Tier steckt voller Leben und Lebensfreude. Feste Abläufe mag es nicht, und Disziplin bringt man ihm nur schwer bei. Von morgens bis abends sprüht es vor Energie und Tatendrang. Es ist ein liebenswerter Gefährte und geht für sein Leben gern mit Frauchen oder Herrchen aus.</translation>
+    </message>
+    <message>
+        <source>Hard Working, Practical, Rigid</source>
+        <translation>Fleißig, praktisch, unbeugsam</translation>
+    </message>
+    <message>
+        <source>This pet will be difficult to handle as he will have a mind of his own. He will need to feel secure to be happy and will stay calm even in chaos. He will be disciplined and will keep a routine. He will dislike his owner missing any part of it.</source>
+        <translation>Dieses Tier ist nicht leicht zu führen, denn es hat seinen eigenen Kopf. Um glücklich zu sein, muss es sich sicher fühlen, und selbst im Chaos bleibt es ruhig. Es ist diszipliniert und hält an festen Abläufen fest. Es mag es nicht, wenn sein Mensch davon etwas auslässt.</translation>
+    </message>
+    <message>
+        <source>Bold, Daring, Restlessness</source>
+        <translation>Kühn, wagemutig, Rastlosigkeit</translation>
+    </message>
+    <message>
+        <source>This pet will be bold and fearless. He will enjoy everything that is done for him. He will love being groomed. He will be easily distracted. He will not be afraid of new things and will be keen to try everything. He will be adventurous. He may even wander off alone.</source>
+        <translation>Dieses Tier ist kühn und furchtlos. Es genießt alles, was man für es tut. Es liebt es, gepflegt zu werden. Es lässt sich leicht ablenken. Vor Neuem hat es keine Angst und will alles ausprobieren. Es ist abenteuerlustig. Es zieht vielleicht sogar allein los.</translation>
+    </message>
+    <message>
+        <source>Warm, Caring, Comfort</source>
+        <translation>Herzlich, fürsorglich, Geborgenheit</translation>
+    </message>
+    <message>
+        <source>This pet is the kinds who is most likely to stay at home. He would rather lie on the rug by the fire than go out and explore the world. He will seek safety and comfort before any luxury that life can offer him. He will console others when they are down and will like to be consoled when he is down himself.</source>
+        <translation>Dieses Tier bleibt am liebsten zu Hause. Es liegt lieber am Kamin auf dem Teppich, als die Welt zu erkunden. Sicherheit und Geborgenheit gehen ihm vor jeden Luxus. Es tröstet andere, wenn sie traurig sind, und lässt sich gern trösten, wenn es selbst traurig ist.</translation>
+    </message>
+    <message>
+        <source>Aloof, Observe, Discover</source>
+        <translation>Distanziert, beobachten, entdecken</translation>
+    </message>
+    <message>
+        <source>This pet will be a thinker. He will look down on others who fall short of his high standards. He will always observe carefully before he acts. He will love to discover new things around him.</source>
+        <translation>Dieses Tier ist ein Denker. Auf andere, die seinen hohen Ansprüchen nicht genügen, sieht es herab. Bevor es handelt, beobachtet es immer genau. Es liebt es, Neues in seiner Umgebung zu entdecken.</translation>
+    </message>
+    <message>
+        <source>Decisive, Forceful, Control</source>
+        <translation>Entschlossen, durchsetzungsstark, Kontrolle</translation>
+    </message>
+    <message>
+        <source>This pet will seek to have control over everyone around him. He will know what he wants and will let no one stand in his way. He can be trained to reach high goals in life. He will prefer to be alone and will play only when he is in the mood for it.</source>
+        <translation>Dieses Tier will alle um sich herum im Griff haben. Es weiß, was es will, und lässt sich von niemandem aufhalten. Mit Erziehung erreicht es hohe Ziele im Leben. Es ist lieber allein und spielt nur, wenn ihm danach ist.</translation>
+    </message>
+    <message>
+        <source>Dream, Imagination, Intuitive</source>
+        <translation>Traum, Fantasie, intuitiv</translation>
+    </message>
+    <message>
+        <source>This pet will be intuitive and understanding. He will understand everything that goes on around him. He will be a dreamer who may sleep and dream all day long. He will know what his owner is thinking even before the owner does, and he will catch on to things easily.</source>
+        <translation>Dieses Tier ist einfühlsam und verständnisvoll. Es versteht alles, was um es herum geschieht. Es ist ein Träumer, der vielleicht den ganzen Tag schläft und träumt. Es weiß, was sein Mensch denkt, noch bevor dieser es selbst weiß, und es begreift schnell.</translation>
+    </message>
+    <message>
+        <source>Hyper active, Magnetic, Impractical</source>
+        <translation>Überaktiv, anziehend, unpraktisch</translation>
+    </message>
+    <message>
+        <source>This pet may live in his own world. He will be too high-strung to listen or obey. He will act first and think later. He will have a charm about him that makes people grow very attached to him.</source>
+        <translation>Dieses Tier lebt vielleicht in seiner eigenen Welt. Es ist zu aufgedreht, um zuzuhören oder zu gehorchen. Es handelt zuerst und denkt danach. Es hat einen Charme, der die Menschen sehr an es bindet.</translation>
+    </message>
+    <message>
+        <source>Practical, Sensible, Mission</source>
+        <translation>Praktisch, vernünftig, Mission</translation>
+    </message>
+    <message>
+        <source>This pet has his goals clearly laid out in front of him. He will be very practical and particular about how things are done. He will not accept a refusal. He will have pleasing manners and will always get his way.</source>
+        <translation>Dieses Tier hat seine Ziele klar vor Augen. Es ist sehr praktisch veranlagt und genau darin, wie Dinge getan werden. Ein Nein lässt es nicht gelten. Es hat gewinnende Manieren und setzt sich immer durch.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingCard</name>
+    <message>
+        <source> (%1 more letter)</source>
+        <translation> (%1 weiterer Buchstabe)</translation>
+    </message>
+    <message>
+        <source> (%1 more letters)</source>
+        <translation> (%1 weitere Buchstaben)</translation>
+    </message>
+    <message>
+        <source>Your pet's numerology reading</source>
+        <translation>Die numerologische Deutung Ihres Tieres</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>Interpretation</source>
+        <translation>Deutung</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingDialogs</name>
+    <message>
+        <source>Save Reading As</source>
+        <translation>Deutung speichern unter</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingFile</name>
+    <message>
+        <source>The document could not be drawn.</source>
+        <translation>Das Dokument konnte nicht gezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Pet numerology reading</source>
+        <translation>Numerologische Deutung für Haustiere</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingPrint</name>
+    <message>
+        <source>printing is not available in this program.</source>
+        <translation>Drucken ist in diesem Programm nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingPrinter</name>
+    <message>
+        <source>Print Reading</source>
+        <translation>Deutung drucken</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingReport</name>
+    <message>
+        <source>Please Enter First Name</source>
+        <translation>Bitte geben Sie den Vornamen ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Last Name</source>
+        <translation>Bitte geben Sie den Nachnamen ein</translation>
+    </message>
+    <message>
+        <source>No Reading</source>
+        <translation>Keine Deutung</translation>
+    </message>
+    <message>
+        <source>This name holds no letter from A to Z, so it has no name number and no reading.</source>
+        <translation>Dieser Name enthält keinen Buchstaben von A bis Z, daher hat er keine Namenszahl und keine Deutung.</translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Pet numerology reading</source>
+        <translation>Numerologische Deutung für Haustiere</translation>
+    </message>
+    <message>
+        <source>%1 - pet numerology reading</source>
+        <translation>%1 - numerologische Deutung</translation>
+    </message>
+    <message>
+        <source>Working: </source>
+        <translation>Rechnung: </translation>
+    </message>
+    <message>
+        <source>Number: </source>
+        <translation>Zahl: </translation>
+    </message>
+    <message>
+        <source>Keywords: </source>
+        <translation>Stichwörter: </translation>
+    </message>
+    <message>
+        <source>Interpretation: </source>
+        <translation>Deutung: </translation>
+    </message>
+</context>
+<context>
+    <name>WorkingText</name>
+    <message>
+        <source>blank</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>line break</source>
+        <translation>Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>No letter from A to Z counts, so the number is %1.</source>
+        <translation>Kein Buchstabe von A bis Z zählt, daher ist die Zahl %1.</translation>
+    </message>
+    <message>
+        <source>%1 more letter</source>
+        <translation>%1 weiterer Buchstabe</translation>
+    </message>
+    <message>
+        <source>%1 more letters</source>
+        <translation>%1 weitere Buchstaben</translation>
+    </message>
+    <message>
+        <source>, kept as a master number.</source>
+        <translation>, als Meisterzahl behalten.</translation>
+    </message>
+    <message>
+        <source>Not counted: </source>
+        <translation>Nicht gezählt: </translation>
+    </message>
+    <message>
+        <source>, and %1 more</source>
+        <translation> und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Left out at the 32,767 limit: %1.</source>
+        <translation>An der Grenze von 32.767 weggelassen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 letter</source>
+        <translation>%1 Buchstabe</translation>
+    </message>
+    <message>
+        <source>%1 letters</source>
+        <translation>%1 Buchstaben</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Rurudez icon</source>
+        <translation>Rurudez-Symbol</translation>
+    </message>
+    <message>
+        <source>Rurudez lets you know about your pet's inherent characteristics based on numerology.</source>
+        <translation>Rurudez zeigt Ihnen die angeborenen Eigenschaften Ihres Tieres nach der Numerologie.</translation>
+    </message>
+    <message>
+        <source>Click here to visit </source>
+        <translation>Besuchen Sie </translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm mit Ihrer Marke für Ihre Website.</translation>
+    </message>
+    <message>
+        <source>Click here for more details</source>
+        <translation>Mehr erfahren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Name number %1. Keywords: %2. Interpretation: %3</source>
+        <translation>Namenszahl %1. Stichwörter: %2. Deutung: %3</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy &amp;Reading</source>
+        <translation>&amp;Deutung kopieren</translation>
+    </message>
+    <message>
+        <source>The reading could not be saved as %1: %2</source>
+        <translation>Die Deutung konnte nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>
+
+The file that was there is unchanged.</source>
+        <translation>
+
+Die vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed.</source>
+        <translation>Die Deutung konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>The reading could not be printed: %1</source>
+        <translation>Die Deutung konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Save Reading As...</source>
+        <translation>Deutung &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Reading...</source>
+        <translation>Deutung &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Online Help</source>
+        <translation>&amp;Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Us Online</source>
+        <translation>Uns online &amp;besuchen</translation>
+    </message>
+    <message>
+        <source>Check for Software &amp;Update</source>
+        <translation>Nach &amp;Updates suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About Software</source>
+        <translation>Über das &amp;Programm</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <translation>&amp;Spenden</translation>
+    </message>
+    <message>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;&amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
+        <translation>Dieses Programm mit Ihrer Marke: mehr Treue und Besucher für Ihre Website. Name und Link Ihrer Website kommen hierher. Details unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
+    </message>
+    <message>
+        <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm ganz mit Ihrer Marke für Ihre Website. Hier klicken für mehr.</translation>
+    </message>
+    <message>
+        <source>Input page</source>
+        <translation>Eingabeseite</translation>
+    </message>
+    <message>
+        <source>&amp;Get My Pet's Numerology Reading</source>
+        <translation>&amp;Numerologische Deutung zeigen</translation>
+    </message>
+    <message>
+        <source>Get My Pet's Numerology Reading</source>
+        <translation>Numerologische Deutung zeigen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Last Name Can Accept Text Only</source>
+        <translation>Der Nachname nimmt nur die Buchstaben A bis Z an (ohne Umlaute und ß)</translation>
+    </message>
+    <message>
+        <source>Pet's surname</source>
+        <translation>Nachname des Tieres</translation>
+    </message>
+    <message>
+        <source>First Name Can Accept Text Only</source>
+        <translation>Der Vorname nimmt nur die Buchstaben A bis Z an (ohne Umlaute und ß)</translation>
+    </message>
+    <message>
+        <source>Pet's first name</source>
+        <translation>Vorname des Tieres</translation>
+    </message>
+    <message>
+        <source>Enter Your Pet's Surname (Your Family Name)</source>
+        <translation>Nachname Ihres Tieres (Ihr Familienname)</translation>
+    </message>
+    <message>
+        <source>Enter Your Pet's First Name</source>
+        <translation>Vorname Ihres Tieres</translation>
+    </message>
+    <message>
+        <source>Know more about what kind of person you pet is. Rurudez lets you know about your pet's inherent characteristics based on numerology.</source>
+        <translation>Erfahren Sie, was für ein Wesen Ihr Tier hat: Rurudez zeigt Ihnen seine angeborenen Eigenschaften nach der Numerologie.</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Forum. Click Here To Visit </source>
+        <translation>Das beliebteste Mystik-Forum im Netz. Besuchen Sie </translation>
+    </message>
+    <message>
+        <source> Now.</source>
+        <translation> noch heute.</translation>
+    </message>
+    <message>
+        <source>Result page</source>
+        <translation>Ergebnisseite</translation>
+    </message>
+    <message>
+        <source>Interpretation of First Name</source>
+        <translation>Deutung des Vornamens</translation>
+    </message>
+    <message>
+        <source>Interpretation of Last Name</source>
+        <translation>Deutung des Nachnamens</translation>
+    </message>
+    <message>
+        <source>Interpretation tabs</source>
+        <translation>Deutungsreiter</translation>
+    </message>
+    <message>
+        <source>&amp;Do It Once Again</source>
+        <translation>Noch &amp;einmal</translation>
+    </message>
+    <message>
+        <source>Do It Once Again</source>
+        <translation>Noch einmal</translation>
+    </message>
+    <message>
+        <source>Interpretation</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+    <message>
+        <source>First name number</source>
+        <translation>Zahl des Vornamens</translation>
+    </message>
+    <message>
+        <source>First name keywords</source>
+        <translation>Stichwörter des Vornamens</translation>
+    </message>
+    <message>
+        <source>First name interpretation</source>
+        <translation>Deutung des Vornamens</translation>
+    </message>
+    <message>
+        <source>Surname number</source>
+        <translation>Zahl des Nachnamens</translation>
+    </message>
+    <message>
+        <source>Surname keywords</source>
+        <translation>Stichwörter des Nachnamens</translation>
+    </message>
+    <message>
+        <source>Surname interpretation</source>
+        <translation>Deutung des Nachnamens</translation>
+    </message>
+</context>
+<context>
+    <name>frmNagScreen2</name>
+    <message>
+        <source>Programs like this one can only be made and kept up with your support. %1 is best supported by your regular visits and by taking part in its discussions and other activities.</source>
+        <translation>Programme wie dieses gibt es nur mit Ihrer Unterstützung. Am besten helfen Sie %1, indem Sie regelmäßig vorbeischauen und bei Diskussionen und Aktionen mitmachen.</translation>
+    </message>
+    <message>
+        <source>Please visit %1 regularly and support it by taking part in its discussions and activities. Without your regular visits we cannot support and maintain programs like this one.</source>
+        <translation>Besuchen Sie %1 regelmäßig und machen Sie bei Diskussionen und Aktionen mit. Ohne Ihre Besuche können wir Programme wie dieses nicht pflegen.</translation>
+    </message>
+    <message>
+        <source>%1 is a free online discussion forum. Your regular visits help it to develop and maintain this program.</source>
+        <translation>%1 ist ein kostenloses Diskussionsforum im Netz. Ihre regelmäßigen Besuche helfen, dieses Programm zu pflegen und weiterzuentwickeln.</translation>
+    </message>
+    <message>
+        <source>%1 needs your help! Visit it regularly and take part in its discussions and activities: that helps us maintain and develop more programs for you.</source>
+        <translation>%1 braucht Ihre Hilfe! Schauen Sie regelmäßig vorbei und machen Sie mit: So können wir weitere Programme für Sie pflegen und entwickeln.</translation>
+    </message>
+    <message>
+        <source>Please Enter Distinct Email Addresses</source>
+        <translation>Bitte geben Sie zwei verschiedene E-Mail-Adressen ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Proper Email Address</source>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Email Address Cannot Contain Space</source>
+        <translation>Eine E-Mail-Adresse darf kein Leerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit %1 Now</source>
+        <translation>Besuchen Sie jetzt %1</translation>
+    </message>
+    <message>
+        <source>Rurudez icon</source>
+        <translation>Rurudez-Symbol</translation>
+    </message>
+    <message>
+        <source>Refer A Friend</source>
+        <translation>Einem Freund empfehlen</translation>
+    </message>
+    <message>
+        <source>Refer A Friend &amp;Now</source>
+        <translation>Jetzt &amp;empfehlen</translation>
+    </message>
+    <message>
+        <source>Refer A Friend Now</source>
+        <translation>Jetzt empfehlen</translation>
+    </message>
+    <message>
+        <source>Download Vizirureraze</source>
+        <translation>Vizirureraze herunterladen</translation>
+    </message>
+    <message>
+        <source>Enjoyed Rurudez? Then try our other programs as well!
+
+Vizirureraze started with a single program and has grown into a large collection covering astrology, psychic topics, tarot, numerology and the occult.
+
+Every program of the suite is simple, fun and informative. Try them today and share the experience with your friends and family.</source>
+        <translation>Hat Ihnen Rurudez gefallen? Dann probieren Sie auch unsere anderen Programme!
+
+Vizirureraze begann mit einem einzigen Programm und ist zu einer großen Sammlung zu Astrologie, Übersinnlichem, Tarot, Numerologie und Okkultem gewachsen.
+
+Jedes Programm der Reihe ist einfach, unterhaltsam und lehrreich. Probieren Sie sie noch heute aus und teilen Sie die Erfahrung mit Freunden und Familie.</translation>
+    </message>
+    <message>
+        <source>Click Here To Visit Vizirureraze</source>
+        <translation>Vizirureraze besuchen</translation>
+    </message>
+</context>
+<context>
+    <name>modHelp</name>
+    <message>
+        <source>There maybe an update to this software available</source>
+        <translation>Für dieses Programm gibt es vielleicht ein Update</translation>
+    </message>
+    <message>
+        <source>Do you want to check for an update?</source>
+        <translation>Möchten Sie nach einem Update suchen?</translation>
+    </message>
+</context>
+<context>
+    <name>modMain</name>
+    <message>
+        <source>Application is already running</source>
+        <translation>Das Programm läuft bereits</translation>
+    </message>
+</context>
+<context>
+    <name>modTellAFriend</name>
+    <message>
+        <source>Your Name</source>
+        <translation>Ihr Name</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Your Message</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>Friend's Name</source>
+        <translation>Name Ihres Freundes</translation>
+    </message>
+    <message>
+        <source>Friend's Email Address</source>
+        <translation>E-Mail-Adresse Ihres Freundes</translation>
+    </message>
+    <message>
+        <source>Your name is too long to send. Please shorten it and try again.</source>
+        <translation>Ihr Name ist zu lang zum Senden. Bitte kürzen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your e-mail address is too long to send. Please shorten it and try again.</source>
+        <translation>Ihre E-Mail-Adresse ist zu lang zum Senden. Bitte kürzen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The message is too long to send. Please shorten it and try again.</source>
+        <translation>Die Nachricht ist zu lang zum Senden. Bitte kürzen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your friend's name is too long to send. Please shorten it and try again.</source>
+        <translation>Der Name Ihres Freundes ist zu lang zum Senden. Bitte kürzen Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your friend's e-mail address is too long to send. Please shorten it and try again.</source>
+        <translation>Die E-Mail-Adresse Ihres Freundes ist zu lang zum Senden. Bitte kürzen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The referral is too long to send. Please shorten it and try again.</source>
+        <translation>Die Empfehlung ist zu lang zum Senden. Bitte kürzen Sie sie und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Name</source>
+        <translation>Bitte geben Sie Ihren Namen ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Email</source>
+        <translation>Bitte geben Sie Ihre E-Mail-Adresse ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Message</source>
+        <translation>Bitte geben Sie Ihre Nachricht ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend's Name</source>
+        <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
+    </message>
+    <message>
+        <source>Please Enter Your Friend's Email</source>
+        <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein</translation>
+    </message>
+</context>
+</TS>
