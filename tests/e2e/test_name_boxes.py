@@ -123,6 +123,27 @@ class NameBoxesEndToEnd(scenario.Scenario):
                                  f"peak memory grew by {grown} bytes for {len(novel)} refused")
         self.assertIsNone(run.process.poll())
 
+    def test_text_set_over_the_accessibility_bus(self):
+        """Text that assistive technology sets whole (what a screen reader's
+        or an automation tool's paste does) meets the same limit.
+
+        The box keeps what it had, and the one message comes once the call
+        has returned: a caller left waiting for the user to close it would
+        get no answer at all over the bus.
+        """
+        run, frame, _ = self.start()
+        box = a11y.find(frame, a11y.named("Pet's first name", "text"), "text box 'Pet's first name'")
+        editable = box.queryEditableText()
+        self.assertTrue(editable.setTextContents("Rex"))
+        wait_for(lambda: a11y.text_of(box) == "Rex", "the name set over the bus")
+
+        self.assertTrue(editable.setTextContents("a" * 40000))
+        self.dismiss(run, "A name can be at most 32,767 characters long.")
+        self.assertEqual(a11y.text_of(box), "Rex")
+        time.sleep(0.5)
+        self.assertTrue(run.no_alert(), "a second message about the same text")
+        self.assertIsNone(run.process.poll())
+
 
 if __name__ == "__main__":
     scenario.main()
