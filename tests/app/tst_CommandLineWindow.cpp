@@ -94,8 +94,8 @@ void tst_CommandLineWindow::opensTheWindow()
     program.waitForFinished();
     qtSays.append(QStringLiteral("This plugin does not support propagateSizeHints()"));
     for (const QString& line : QString::fromLocal8Bit(errors()).split(u'\n', Qt::SkipEmptyParts)) {
-        QVERIFY2(std::any_of(qtSays.cbegin(), qtSays.cend(), [&line](const QString& start) { return line.startsWith(start); }),
-                 qPrintable(line));
+        const auto saidByQt = [&line](const QString& start) { return line.startsWith(start); };
+        QVERIFY2(std::any_of(qtSays.cbegin(), qtSays.cend(), saidByQt), qPrintable(line));
     }
 }
 

@@ -169,10 +169,11 @@ void tst_DesktopModule::loadsOnlyItsOwnLibrary_data()
     QTest::newRow("folder name not UTF-8")
         << QByteArray("caf\xe9") << Place::Beside << Fault::None << false << QString();
     QTest::newRow("sticky folder") << QByteArray() << Place::Beside << Fault::StickyFolder << false << QString();
-    QTest::newRow("missing") << QByteArray() << Place::Beside << Fault::Missing << false
-                             << QStringLiteral("rurudez-desktop.so is missing; looked for <tree>/bin/rurudez-desktop.so, "
-                                               "<tree>/" RURUDEZ_MODULE_INSTALL_DIR "/rurudez-desktop.so, "
-                                               "<tree>/usr/" RURUDEZ_MODULE_INSTALL_DIR "/rurudez-desktop.so");
+    QTest::newRow("missing")
+        << QByteArray() << Place::Beside << Fault::Missing << false
+        << QStringLiteral("rurudez-desktop.so is missing; looked for <tree>/bin/rurudez-desktop.so, "
+                          "<tree>/" RURUDEZ_MODULE_INSTALL_DIR "/rurudez-desktop.so, "
+                          "<tree>/usr/" RURUDEZ_MODULE_INSTALL_DIR "/rurudez-desktop.so");
     QTest::newRow("FIFO") << QByteArray() << Place::Beside << Fault::Fifo << false
                           << beside + QStringLiteral(": not a regular file");
     QTest::newRow("cut short to 8 KiB") << QByteArray() << Place::Installed << Fault::CutShort << false
@@ -190,7 +191,8 @@ void tst_DesktopModule::loadsOnlyItsOwnLibrary_data()
                                         << beside + QStringLiteral(": writable by other users");
     QTest::newRow("folder writable by others")
         << QByteArray() << Place::Installed << Fault::FolderWritableByOthers << false
-        << installed + QStringLiteral(": the folder ") + installedFolder + QStringLiteral(" is writable by other users");
+        << installed + QStringLiteral(": the folder ") + installedFolder
+               + QStringLiteral(" is writable by other users");
     QTest::newRow("refused beside, never passed over")
         << QByteArray() << Place::Beside << Fault::WritableByOthers << true
         << beside + QStringLiteral(": writable by other users");
@@ -280,9 +282,10 @@ void tst_DesktopModule::copiedProgramRefusesForeignLibrary()
     const Run result = run({}, Output::Captured, environment, QFile::decodeName(tmp + "/try/rurudez"));
 
     const QString shownTmp = TrustedModule::Shown(tmp);
+    reason.replace(QStringLiteral("<tmp>"), shownTmp);
     QCOMPARE(QString::fromLocal8Bit(result.err),
              QStringLiteral("rurudez: cannot open the window: %1/%2/rurudez-desktop.so: %3\n")
-                 .arg(shownTmp, QLatin1String(kInstallDir), QString(reason).replace(QStringLiteral("<tmp>"), shownTmp)));
+                 .arg(shownTmp, QLatin1String(kInstallDir), reason));
     QCOMPARE(result.exitCode, 1);
     QVERIFY(!QFile::exists(QFile::decodeName(marker)));
 }
