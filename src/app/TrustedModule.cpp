@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/TrustedModule.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -26,6 +27,21 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+QString notALibrary()
+{
+    return QCoreApplication::translate("TrustedModule", "not a library");
+}
+
+QString cutShort()
+{
+    return QCoreApplication::translate("TrustedModule", "cut short");
+}
+
+QString aboutFolder(const char* text, const QByteArray& folder)
+{
+    return QCoreApplication::translate("TrustedModule", text).arg(TrustedModule::Shown(folder));
+}
+
 // Whether root or this user owns it, and nobody else may write to it.
 bool belongsToUs(const struct stat& status)
 {
@@ -46,14 +62,17 @@ QString foldersRefusal(const QByteArray& real)
     for (qsizetype slash = 0; slash >= 0 && slash < real.size(); slash = real.indexOf('/', slash + 1)) {
         const QByteArray folder = slash == 0 ? QByteArrayLiteral("/") : real.left(slash);
         struct stat status {};
-        if (::lstat(folder.constData(), &status) != 0)
-            return QStringLiteral("the folder %1: %2").arg(TrustedModule::Shown(folder), systemReason(errno));
+        if (::lstat(folder.constData(), &status) != 0) {
+            const QString reason = systemReason(errno);
+            return QCoreApplication::translate("TrustedModule", "the folder %1: %2")
+                .arg(TrustedModule::Shown(folder), reason);
+        }
         if (!S_ISDIR(status.st_mode))
-            return QStringLiteral("%1 is not a folder").arg(TrustedModule::Shown(folder));
+            return aboutFolder(QT_TRANSLATE_NOOP("TrustedModule", "%1 is not a folder"), folder);
         if (!belongsToUs(status))
-            return QStringLiteral("the folder %1 is owned by another user").arg(TrustedModule::Shown(folder));
+            return aboutFolder(QT_TRANSLATE_NOOP("TrustedModule", "the folder %1 is owned by another user"), folder);
         if (othersMayWrite(status) && (status.st_mode & S_ISVTX) == 0)
-            return QStringLiteral("the folder %1 is writable by other users").arg(TrustedModule::Shown(folder));
+            return aboutFolder(QT_TRANSLATE_NOOP("TrustedModule", "the folder %1 is writable by other users"), folder);
     }
     return QString();
 }
@@ -74,32 +93,32 @@ QString elfRefusal(int fd, quint64 fileSize)
     if (got < 0)
         return systemReason(errno);
     if (got < SELFMAG || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0)
-        return QStringLiteral("not a library");
+        return notALibrary();
     if (std::size_t(got) < sizeof header)
-        return QStringLiteral("cut short");
+        return cutShort();
     if (header.e_ident[EI_CLASS] != __ehdr_start.e_ident[EI_CLASS]
         || header.e_ident[EI_DATA] != __ehdr_start.e_ident[EI_DATA] || header.e_machine != __ehdr_start.e_machine)
-        return QStringLiteral("not a library for this computer");
+        return QCoreApplication::translate("TrustedModule", "not a library for this computer");
     if (header.e_type != ET_DYN || header.e_phentsize != sizeof(ElfW(Phdr)) || header.e_phnum == 0
         || header.e_phnum == PN_XNUM)
-        return QStringLiteral("not a library");
+        return notALibrary();
     if (!inside(header.e_phoff, header.e_phnum, sizeof(ElfW(Phdr)), fileSize))
-        return QStringLiteral("cut short");
+        return cutShort();
     for (quint64 index = 0; index < header.e_phnum; ++index) {
         ElfW(Phdr) segment{};
         if (::pread(fd, &segment, sizeof segment, off_t(header.e_phoff + index * sizeof segment))
             != ssize_t(sizeof segment))
-            return QStringLiteral("cut short");
+            return cutShort();
         if (!inside(segment.p_offset, segment.p_filesz, 1, fileSize))
-            return QStringLiteral("cut short");
+            return cutShort();
     }
     if (header.e_shoff != 0) {
         if (header.e_shentsize != sizeof(ElfW(Shdr)))
-            return QStringLiteral("not a library");
+            return notALibrary();
         // With very many sections the count lies in the first entry: at
         // least that one must be there.
         if (!inside(header.e_shoff, header.e_shnum ? header.e_shnum : 1, sizeof(ElfW(Shdr)), fileSize))
-            return QStringLiteral("cut short");
+            return cutShort();
     }
     return QString();
 }
@@ -111,9 +130,9 @@ QString fileRefusal(const QByteArray& real)
 {
     struct stat status {};
     if (::lstat(real.constData(), &status) != 0)
-        return errno == ENOENT ? QStringLiteral("missing") : systemReason(errno);
+        return errno == ENOENT ? QCoreApplication::translate("TrustedModule", "missing") : systemReason(errno);
     if (!S_ISREG(status.st_mode))
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("TrustedModule", "not a regular file");
     const int fd = ::open(real.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return systemReason(errno);
@@ -121,11 +140,11 @@ QString fileRefusal(const QByteArray& real)
     if (::fstat(fd, &status) != 0)
         reason = systemReason(errno);
     else if (!S_ISREG(status.st_mode))
-        reason = QStringLiteral("not a regular file");
+        reason = QCoreApplication::translate("TrustedModule", "not a regular file");
     else if (!belongsToUs(status))
-        reason = QStringLiteral("owned by another user");
+        reason = QCoreApplication::translate("TrustedModule", "owned by another user");
     else if (othersMayWrite(status))
-        reason = QStringLiteral("writable by other users");
+        reason = QCoreApplication::translate("TrustedModule", "writable by other users");
     else
         reason = elfRefusal(fd, quint64(status.st_size));
     ::close(fd);
@@ -138,7 +157,7 @@ QString refusalOf(const QByteArray& path, QByteArray* real)
 {
     char resolved[PATH_MAX];
     if (!::realpath(path.constData(), resolved))
-        return errno == ENOENT ? QStringLiteral("missing") : systemReason(errno);
+        return errno == ENOENT ? QCoreApplication::translate("TrustedModule", "missing") : systemReason(errno);
     *real = QByteArray(resolved);
     const QString folders = foldersRefusal(*real);
     if (!folders.isEmpty())
@@ -199,7 +218,8 @@ void* Load(const QByteArray& path, const char* entryName, QString* error)
     void* entry = ::dlsym(handle, entryName);
     if (!entry) {
         ::dlclose(handle);
-        *error = withFile(path, QStringLiteral("has no entry %1").arg(QLatin1String(entryName)));
+        *error = withFile(path, QCoreApplication::translate("TrustedModule", "has no entry %1")
+                                    .arg(QLatin1String(entryName)));
         return nullptr;
     }
     return entry;
