@@ -85,10 +85,6 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
         <source>the printing library could not be loaded: %1</source>
         <translation>die Druckbibliothek konnte nicht geladen werden: %1</translation>
     </message>
-    <message>
-        <source>%1 is not a printing library of this program.</source>
-        <translation>%1 ist keine Druckbibliothek dieses Programms.</translation>
-    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -293,6 +289,57 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     <message>
         <source>Interpretation: </source>
         <translation>Deutung: </translation>
+    </message>
+</context>
+<context>
+    <name>TrustedModule</name>
+    <message>
+        <source>not a library</source>
+        <translation>keine Bibliothek</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the folder %1: %2</source>
+        <translation>der Ordner %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 is owned by another user</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the folder %1 is writable by other users</source>
+        <translation>der Ordner %1 ist für andere Benutzer beschreibbar</translation>
+    </message>
+    <message>
+        <source>not a library for this computer</source>
+        <translation>keine Bibliothek für diesen Computer</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>writable by other users</source>
+        <translation>für andere Benutzer beschreibbar</translation>
+    </message>
+    <message>
+        <source>has no entry %1</source>
+        <translation>hat keinen Einsprungpunkt %1</translation>
     </message>
 </context>
 <context>

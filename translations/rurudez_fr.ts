@@ -83,10 +83,6 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
         <source>the printing library could not be loaded: %1</source>
         <translation>la bibliothèque d'impression n'a pas pu être chargée : %1</translation>
     </message>
-    <message>
-        <source>%1 is not a printing library of this program.</source>
-        <translation>%1 n'est pas une bibliothèque d'impression de ce programme.</translation>
-    </message>
 </context>
 <context>
     <name>Reading</name>
@@ -291,6 +287,57 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     <message>
         <source>Interpretation: </source>
         <translation>Interprétation : </translation>
+    </message>
+</context>
+<context>
+    <name>TrustedModule</name>
+    <message>
+        <source>not a library</source>
+        <translation>n'est pas une bibliothèque</translation>
+    </message>
+    <message>
+        <source>cut short</source>
+        <translation>tronqué</translation>
+    </message>
+    <message>
+        <source>the folder %1: %2</source>
+        <translation>le dossier %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n'est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the folder %1 is owned by another user</source>
+        <translation>le dossier %1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>the folder %1 is writable by other users</source>
+        <translation>le dossier %1 est modifiable par d'autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>not a library for this computer</source>
+        <translation>n'est pas une bibliothèque pour cet ordinateur</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>absent</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>owned by another user</source>
+        <translation>appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>writable by other users</source>
+        <translation>modifiable par d'autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>has no entry %1</source>
+        <translation>n'a pas de point d'entrée %1</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "app/DesktopModule.h"
 
+#include "app/TrustedModule.h"
 #include "reading/AppInfo.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLibrary>
+#include <QStringList>
 
 #include <cstdio>
 
 namespace {
-
-using Entry = int (*)(int, char*[]);
 
 int refuse(const QString& message)
 {
@@ -21,39 +17,74 @@ int refuse(const QString& message)
     return 1;
 }
 
+// `path` without "." and ".." parts or doubled slashes; `path` is absolute
+// and its folders are real, as the kernel tells the executable's.
+QByteArray cleaned(const QByteArray& path)
+{
+    QList<QByteArray> parts;
+    for (const QByteArray& part : path.split('/')) {
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (!parts.isEmpty())
+                parts.removeLast();
+            continue;
+        }
+        parts.append(part);
+    }
+    return '/' + parts.join('/');
+}
+
 } // namespace
 
 namespace DesktopModule {
 
-QStringList Candidates(const QString& executablePath)
+QByteArray InstalledFolder()
 {
-    const QDir folder = QFileInfo(executablePath).absoluteDir();
-    const QString file = QStringLiteral(RURUDEZ_DESKTOP_MODULE_FILE);
-    return {folder.absoluteFilePath(file),
-            QDir::cleanPath(folder.absoluteFilePath(QStringLiteral(RURUDEZ_DESKTOP_MODULE_INSTALLED) + QLatin1Char('/') + file))};
+    return QByteArrayLiteral(RURUDEZ_DESKTOP_MODULE_FOLDER);
+}
+
+QList<QByteArray> Candidates(const QByteArray& executable, const QByteArray& installedFolder)
+{
+    const QByteArray file = QByteArrayLiteral(RURUDEZ_DESKTOP_MODULE_FILE);
+    const QByteArray folder = TrustedModule::FolderOf(executable);
+    QList<QByteArray> candidates{cleaned(folder + '/' + file),
+                                 cleaned(folder + '/' + RURUDEZ_DESKTOP_MODULE_FROM_BIN + '/' + file)};
+    // Installed at the prefix it was built for, the relative place is this
+    // one: looked in once.
+    if (!installedFolder.isEmpty()) {
+        const QByteArray installed = cleaned(installedFolder + '/' + file);
+        if (!candidates.contains(installed))
+            candidates.append(installed);
+    }
+    return candidates;
+}
+
+Entry Load(const QList<QByteArray>& candidates, QString* error)
+{
+    for (const QByteArray& candidate : candidates) {
+        if (TrustedModule::Exists(candidate))
+            return reinterpret_cast<Entry>(TrustedModule::Load(candidate, kEntryName, error));
+    }
+    QStringList shown;
+    for (const QByteArray& candidate : candidates)
+        shown.append(TrustedModule::Shown(candidate));
+    *error = QStringLiteral("%1 is missing; looked for %2")
+                 .arg(QLatin1String(RURUDEZ_DESKTOP_MODULE_FILE), shown.join(QStringLiteral(", ")));
+    return nullptr;
 }
 
 int Run(int argc, char* argv[])
 {
     // The executable's own path, whatever the current folder and however it
-    // was started.
-    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    // was started: a copy or a hard link elsewhere looks beside itself.
+    const QByteArray executable = TrustedModule::ExecutablePath();
     if (executable.isEmpty())
         return refuse(QStringLiteral("cannot find where the program lies, so the window cannot be opened."));
-    const QStringList candidates = Candidates(executable);
-    QString path = candidates.constLast();
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(candidate).isFile()) {
-            path = candidate;
-            break;
-        }
-    }
-    QLibrary library(path);
-    if (!library.load())
-        return refuse(QStringLiteral("cannot open the window: %1").arg(library.errorString()));
-    const auto entry = reinterpret_cast<Entry>(library.resolve(kEntryName));
+    QString error;
+    const Entry entry = Load(Candidates(executable), &error);
     if (!entry)
-        return refuse(QStringLiteral("cannot open the window: %1").arg(library.errorString()));
+        return refuse(QStringLiteral("cannot open the window: %1").arg(error));
     // The library stays loaded until the process ends: its objects live on
     // in Qt's tables after the event loop has returned.
     return entry(argc, argv);

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/PrintModule.h"
 
+#include "app/TrustedModule.h"
+
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 #include <dlfcn.h>
 
@@ -13,7 +12,7 @@
 namespace {
 
 struct LoadedEntry {
-    QString path;
+    QByteArray path;
     ReadingPrint::Entry entry = nullptr;
 };
 
@@ -26,24 +25,20 @@ bool load(LoadedEntry& loaded, QString* error)
         *error = QCoreApplication::translate("PrintModule", "the printing library cannot be found.");
         return false;
     }
-    // Checked first: QLibrary would go on to try other names for it.
-    if (!QFileInfo(loaded.path).isFile()) {
-        *error = QCoreApplication::translate("PrintModule", "the printing library %1 is missing.").arg(loaded.path);
+    if (!TrustedModule::Exists(loaded.path)) {
+        *error = QCoreApplication::translate("PrintModule", "the printing library %1 is missing.")
+                     .arg(TrustedModule::Shown(loaded.path));
         return false;
     }
-    QLibrary library(loaded.path);
-    if (!library.load()) {
-        *error = QCoreApplication::translate("PrintModule", "the printing library could not be loaded: %1").arg(library.errorString());
-        return false;
-    }
-    loaded.entry = reinterpret_cast<ReadingPrint::Entry>(library.resolve(ReadingPrint::kEntryName));
-    if (!loaded.entry) {
-        *error = QCoreApplication::translate("PrintModule", "%1 is not a printing library of this program.").arg(loaded.path);
-        library.unload();
-        return false;
-    }
+    QString reason;
     // The library stays loaded until the process ends: the print dialog's
     // classes stay registered with Qt.
+    loaded.entry = reinterpret_cast<ReadingPrint::Entry>(
+        TrustedModule::Load(loaded.path, ReadingPrint::kEntryName, &reason));
+    if (!loaded.entry) {
+        *error = QCoreApplication::translate("PrintModule", "the printing library could not be loaded: %1").arg(reason);
+        return false;
+    }
     return true;
 }
 
@@ -51,18 +46,17 @@ bool load(LoadedEntry& loaded, QString* error)
 
 namespace PrintModule {
 
-QString BesideThisModule()
+QByteArray BesideThisModule()
 {
     // Never the current folder: without the file this code lies in, no
     // path at all.
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&BesideThisModule), &info) == 0 || !info.dli_fname || !*info.dli_fname)
-        return QString();
-    const QDir folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteDir();
-    return folder.absoluteFilePath(QStringLiteral(RURUDEZ_PRINT_MODULE_FILE));
+    if (dladdr(reinterpret_cast<void*>(&BesideThisModule), &info) == 0 || !info.dli_fname || info.dli_fname[0] != '/')
+        return QByteArray();
+    return TrustedModule::FolderOf(QByteArray(info.dli_fname)) + '/' + RURUDEZ_PRINT_MODULE_FILE;
 }
 
-ReadingPrint::Printing Loader(const QString& path)
+ReadingPrint::Printing Loader(const QByteArray& path)
 {
     auto loaded = std::make_shared<LoadedEntry>();
     loaded->path = path;

@@ -3,6 +3,7 @@
 // options reach the window, the terminal's answers load none of the window's
 // libraries, and a missing window library is told in one line.
 #include "TestMain.h"
+#include "FileHelpers.h"
 #include "ProgramRun.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 class tst_CommandLineWindow : public QObject {
     Q_OBJECT
@@ -26,21 +29,42 @@ private slots:
 
 void tst_CommandLineWindow::opensTheWindow_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("arguments"); // <files> for a folder of files to name
+    QTest::addColumn<QStringList>("qtSays"); // how the lines Qt itself writes for them begin
 
-    QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion"};
-    QTest::newRow("Qt's X11 options") << QStringList{"-title", "Rex", "-geometry", "600x400", "-name", "rex"};
-    QTest::newRow("-platform offscreen -reverse") << QStringList{"-platform", "offscreen", "-reverse"};
+    QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion"} << QStringList();
+    QTest::newRow("Qt's X11 options") << QStringList{"-title", "Rex", "-geometry", "600x400", "-name", "rex"}
+                                      << QStringList();
+    QTest::newRow("-platform offscreen -reverse") << QStringList{"-platform", "offscreen", "-reverse"} << QStringList();
+    // Each option the terminal lets through, with a value where it takes
+    // one: a name mistyped in that list would be refused as unknown.
+    QTest::newRow("every Qt option at once")
+        << QStringList{"-platform", "offscreen", "-platformpluginpath", "<files>/plugins", "-platformtheme", "none",
+                       "-plugin", "none", "-qwindowgeometry", "600x400", "-qwindowicon", "<files>/icon.png",
+                       "-qwindowtitle", "Rex", "-session", "rex", "-style", "Fusion", "-stylesheet",
+                       "<files>/style.qss", "-display", ":99", "-geometry", "600x400", "-title", "Rex", "-icon",
+                       "<files>/icon.png", "-name", "rex", "-qmljsdebugger", "port:0", "-reverse", "-widgetcount",
+                       "-nograb", "-dograb", "-sync", "-testability"}
+        << QStringList{"No such plugin for spec \"none\"", "Library qttestability load failed"};
 }
 
 // Options that Qt takes for any window program pass the terminal by and
-// reach the window: the program starts up and keeps running.
+// reach the window: the program starts up and keeps running, and writes
+// nothing but what Qt itself says for them and for the offscreen platform.
 void tst_CommandLineWindow::opensTheWindow()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, qtSays);
 
     QTemporaryDir home;
+    QTemporaryDir files;
     QVERIFY(home.isValid());
+    QVERIFY(files.isValid());
+    QVERIFY(QDir(files.path()).mkdir(QStringLiteral("plugins")));
+    QVERIFY(FileHelpers::writeFile(files.filePath(QStringLiteral("style.qss")), "QWidget {}\n"));
+    QVERIFY(QFile::copy(QStringLiteral(RURUDEZ_ICON), files.filePath(QStringLiteral("icon.png"))));
+    for (QString& argument : arguments)
+        argument.replace(QStringLiteral("<files>"), files.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QLatin1String(name));
@@ -52,19 +76,27 @@ void tst_CommandLineWindow::opensTheWindow()
 
     QProcess program;
     program.setProcessEnvironment(environment);
+    // Kept whole in a file: a message that reads it leaves it for the end.
+    const QString errorFile = files.filePath(QStringLiteral("stderr"));
+    program.setStandardErrorFile(errorFile);
+    const auto errors = [&errorFile] { return FileHelpers::readFile(errorFile); };
     program.start(QStringLiteral(RURUDEZ_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
     // The settings file is written by the window's start-up, which the
     // terminal never reaches.
     const QString settings = home.filePath(QStringLiteral("rurudez/rurudez.ini"));
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settings) || program.state() == QProcess::NotRunning, 30000);
-    QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+    QVERIFY2(program.state() == QProcess::Running, errors().constData());
     QVERIFY(QFile::exists(settings));
     // Still there a moment later: it waits for its user.
-    QVERIFY2(!program.waitForFinished(1000), program.readAllStandardError().constData());
+    QVERIFY2(!program.waitForFinished(1000), errors().constData());
     program.terminate();
     program.waitForFinished();
-    QCOMPARE(program.readAllStandardError(), QByteArray());
+    qtSays.append(QStringLiteral("This plugin does not support propagateSizeHints()"));
+    for (const QString& line : QString::fromLocal8Bit(errors()).split(u'\n', Qt::SkipEmptyParts)) {
+        const auto saidByQt = [&line](const QString& start) { return line.startsWith(start); };
+        QVERIFY2(std::any_of(qtSays.cbegin(), qtSays.cend(), saidByQt), qPrintable(line));
+    }
 }
 
 void tst_CommandLineWindow::terminalLoadsNoDesktopLibrary_data()

@@ -53,11 +53,17 @@ private:
 
     std::unique_ptr<FakePlatform> m_platform;
     std::unique_ptr<frmMain> m_form;
+    // Libraries laid out by the tests, under the test's private home.
+    QTemporaryDir m_libraries{QDir::home().filePath(QStringLiteral("libraries-XXXXXX"))};
 };
 
 void tst_PrintModule::initTestCase()
 {
     FormStyle::registerFonts();
+    QVERIFY(m_libraries.isValid());
+    QFile cut(m_libraries.filePath(QStringLiteral("rurudez-print.so")));
+    QVERIFY(QFile::copy(QStringLiteral(RURUDEZ_PRINT_MODULE), cut.fileName()));
+    QVERIFY(cut.resize(8192));
 }
 
 void tst_PrintModule::init()
@@ -106,7 +112,7 @@ void tst_PrintModule::libraryLoadsOnTheFirstPrint()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("rurudez-print.so"));
-    ReadingPrint::SetPrinting(PrintModule::Loader(path));
+    ReadingPrint::SetPrinting(PrintModule::Loader(QFile::encodeName(path)));
     QCOMPARE(printAndCancel(), QStringList());
     QCOMPARE(m_platform->messages.size(), 1);
     QCOMPARE(m_platform->messages.at(0).icon, Platform::MessageIcon::Critical);
@@ -136,15 +142,23 @@ void tst_PrintModule::printingThatCannotBeLoaded_data()
         << "The reading could not be printed: the printing library /nonexistent/rurudez-print.so is missing.";
     QTest::newRow("a folder in its place")
         << true << QDir::tempPath()
-        << QStringLiteral("The reading could not be printed: the printing library %1 is missing.").arg(QDir::tempPath());
+        << QStringLiteral("The reading could not be printed: the printing library could not be loaded: %1: "
+                          "not a regular file")
+               .arg(QDir::tempPath());
     QTest::newRow("not a library") << true << QStringLiteral(RURUDEZ_NOT_A_LIBRARY)
                                    << "The reading could not be printed: the printing library could not be loaded: "
-                                      "Cannot load library " RURUDEZ_NOT_A_LIBRARY ": (" RURUDEZ_NOT_A_LIBRARY
-                                      ": invalid ELF header)";
+                                      RURUDEZ_NOT_A_LIBRARY ": not a library";
     QTest::newRow("library without the entry")
         << true << RURUDEZ_MODULE_WITHOUT_ENTRY
-        << "The reading could not be printed: " RURUDEZ_MODULE_WITHOUT_ENTRY
-           " is not a printing library of this program.";
+        << "The reading could not be printed: the printing library could not be loaded: " RURUDEZ_MODULE_WITHOUT_ENTRY
+           ": has no entry rurudez_print_reading";
+    // Cut after the program started: checked when it is first needed, it is
+    // refused instead of mapped, which would end the program with SIGBUS.
+    const QString cut = m_libraries.filePath(QStringLiteral("rurudez-print.so"));
+    QTest::newRow("library cut short")
+        << true << cut
+        << QStringLiteral("The reading could not be printed: the printing library could not be loaded: %1: cut short")
+               .arg(cut);
 }
 
 // Whatever keeps the printing from starting is told in one critical
@@ -156,7 +170,7 @@ void tst_PrintModule::printingThatCannotBeLoaded()
     QFETCH(QString, message);
 
     if (printing)
-        ReadingPrint::SetPrinting(PrintModule::Loader(library));
+        ReadingPrint::SetPrinting(PrintModule::Loader(QFile::encodeName(library)));
     for (int attempt = 1; attempt <= 2; ++attempt) {
         QCOMPARE(printAndCancel(), QStringList());
         QCOMPARE(m_platform->messages.size(), attempt);
