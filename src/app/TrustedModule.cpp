@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -42,10 +43,34 @@ QString aboutFolder(const char* text, const QByteArray& folder)
     return QCoreApplication::translate("TrustedModule", text).arg(TrustedModule::Shown(folder));
 }
 
-// Whether root or this user owns it, and nobody else may write to it.
+// Inside a Flatpak sandbox the host's root is not mapped into the user's
+// namespace: what root owns (the runtime, the app's own files) shows as the
+// kernel's overflow user. Only the host's root can put /.flatpak-info at
+// the top of the file system, so outside a sandbox that user is nobody's
+// stand-in for root.
+bool isUnmappedRoot(uid_t owner)
+{
+    static const uid_t overflow = [] {
+        uid_t uid = 65534;
+        if (std::FILE* file = std::fopen("/proc/sys/kernel/overflowuid", "re")) {
+            unsigned long value = 0;
+            if (std::fscanf(file, "%lu", &value) == 1)
+                uid = uid_t(value);
+            std::fclose(file);
+        }
+        return uid;
+    }();
+    static const bool sandboxed = [] {
+        struct stat info {};
+        return ::lstat("/.flatpak-info", &info) == 0 && S_ISREG(info.st_mode);
+    }();
+    return sandboxed && owner == overflow && owner != ::geteuid();
+}
+
+// Whether root or this user owns it.
 bool belongsToUs(const struct stat& status)
 {
-    return status.st_uid == 0 || status.st_uid == ::geteuid();
+    return status.st_uid == 0 || status.st_uid == ::geteuid() || isUnmappedRoot(status.st_uid);
 }
 
 bool othersMayWrite(const struct stat& status)
