@@ -4,6 +4,7 @@
 #include "windows/CoveredPage.h"
 
 #include "engine/modPetNumerology.h"
+#include "controls/AltChords.h"
 #include "controls/FormAccessibility.h"
 #include "controls/FormControls.h"
 #include "controls/FormStyle.h"
@@ -75,6 +76,8 @@ frmMain::frmMain(QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(FormStyle::verdana(8.25));
     FormAccessibility::install();
+    // Its access keys leave the focus where they put it, however pressed.
+    AltChords::install();
 
     createMenus();
     createControls();
