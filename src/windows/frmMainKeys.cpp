@@ -61,8 +61,11 @@ void frmMain::OpenContextMenuOfFocus()
         const auto first = std::find_if(commands.cbegin(), commands.cend(), [](const QAction* command) {
             return command->isEnabled() && command->isVisible() && !command->isSeparator();
         });
-        if (first != commands.cend())
+        if (first != commands.cend()) {
+            // Told as newly selected even when it was the last one used.
+            menu->setActiveAction(nullptr);
             menu->setActiveAction(*first);
+        }
     }
 }
 

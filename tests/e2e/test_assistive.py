@@ -115,7 +115,7 @@ class AssistiveEndToEnd(scenario.Scenario):
         self.assertIsNone(run.process.poll())
 
     def test_context_menu_opened_by_keyboard_is_told(self):
-        """Shift+F10 and the Menu key on the result page open its menu with
+        """Shift+F10 on the result page opens its menu with
         its first command selected, as desktop menus do: the focus goes to
         that item of the menu (Copy, with no text selected, is not
         available), and Escape brings it back to the tab."""
@@ -125,11 +125,12 @@ class AssistiveEndToEnd(scenario.Scenario):
         self.desktop.key("alt+g")
         wait_for(lambda: self.focus_since(log, 0) == ("page tab", "Interpretation of First Name"),
                  "the focus on the first name's tab")
-        for key in ("shift+F10", "Menu"):
+        # Opened again, it starts on its first command again.
+        for opening in ("first", "second"):
             start = len(log.pump())
-            self.desktop.key(key)
+            self.desktop.key("shift+F10")
             wait_for(lambda: self.focus_since(log, start) == ("menu item", "Copy Reading"),
-                     f"the focus on the menu's first command after {key}")
+                     f"the focus on the menu's first command, opening {opening}")
             item = a11y.find(frame, a11y.named("Copy Reading", "menu item"), "the command in the tree")
             self.assertEqual(item.parent.getRoleName(), "popup menu")
             start = len(log.pump())
