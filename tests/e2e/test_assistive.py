@@ -82,7 +82,7 @@ class AssistiveEndToEnd(scenario.Scenario):
         of the refer-a-friend form takes the focus under its name: on the
         first visit, while its placeholder goes away, and on the next, once
         it holds what was typed or its placeholder is back."""
-        log = self.listen()
+        log = self.listen("object:text-changed:delete")
         run, _, window = self.start()
         self.desktop.close_window(window)
         exit_frame, exit_window = self.assert_exit_window_replaces_main(run, window)
@@ -106,6 +106,12 @@ class AssistiveEndToEnd(scenario.Scenario):
                         break
                 wait_for(lambda: self.focus_since(log, start) is not None, "the focus to move")
                 self.assertEqual(self.focus_since(log, start), ("text", box), f"{visit} visit")
+                # A reader that hears of the placeholder going before the
+                # focus says nothing of the box.
+                told = [(event["type"], event["detail"]) for event in log.pump()[start:] if event["name"] == box
+                        and (event["type"] == FOCUSED and event["detail"] == 1
+                             or event["type"].startswith("object:text-changed:delete"))]
+                self.assertEqual(told[0], (FOCUSED, 1), f"{box}, {visit} visit: {told}")
                 if visit == "first" and box == "Your Name":
                     self.desktop.type("Ann")
             # Round to "Exit" again past the hidden message box.
@@ -122,7 +128,7 @@ class AssistiveEndToEnd(scenario.Scenario):
         log = self.listen()
         run, frame, window = self.start()
         self.enter_names(frame, window)
-        self.desktop.key("alt+g")
+        self.desktop.key("Tab", "Return")
         wait_for(lambda: self.focus_since(log, 0) == ("page tab", "Interpretation of First Name"),
                  "the focus on the first name's tab")
         # Opened again, it starts on its first command again.
