@@ -29,6 +29,7 @@
 #include "reading/TrimBlanks.h"
 #include "web/modHelp.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -305,6 +306,13 @@ void frmMain::cmdBack_Click()
     txtNameFirst->setFocus();
     fraMain->raise();
     ShowReadingCommands(false);
+    // The box took the focus while its page was still covered, and a
+    // screen reader passes over a focus it cannot see: it is told again
+    // now that the page shows.
+    if (QAccessible::isActive() && txtNameFirst->hasFocus()) {
+        QAccessibleEvent focus(txtNameFirst, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void frmMain::mnuExit_Click()

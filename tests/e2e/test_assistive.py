@@ -94,18 +94,22 @@ class AssistiveEndToEnd(scenario.Scenario):
         self.assertEqual(exit_frame.description, appeal.name)
 
         self.desktop.focus(exit_window)
-        boxes = ("Your Name", "Your Email Address", "Friend's Email Address", "Friend's Name")
+        # Tabs to each box: from "Exit" at the top of the order, and round
+        # again past the hidden message box, the link and "Exit".
+        boxes = (("Your Name", 3), ("Your Email Address", 2), ("Friend's Email Address", 1), ("Friend's Name", 1))
         for visit in ("first", "second"):
-            # From "Exit" at the top of the order, or round again.
-            for box in boxes:
+            for box, tabs in boxes:
+                if visit == "second" and box == "Your Name":
+                    tabs = 6
                 start = len(log.pump())
-                for _ in range(6):
-                    self.desktop.key("Tab")
-                    gained = self.focus_since(log, start)
-                    if gained and gained[0] == "text":
-                        break
-                wait_for(lambda: self.focus_since(log, start) is not None, "the focus to move")
-                self.assertEqual(self.focus_since(log, start), ("text", box), f"{visit} visit")
+                self.desktop.key(*["Tab"] * tabs)
+
+                def box_focus():
+                    gained = [event for event in log.pump()[start:]
+                              if event["type"] == FOCUSED and event["detail"] == 1 and event["role"] == "text"]
+                    return gained[-1]["name"] if gained else None
+                wait_for(box_focus, f"a box to take the focus, {visit} visit")
+                self.assertEqual(box_focus(), box, f"{visit} visit")
                 # A reader that hears of the placeholder going before the
                 # focus says nothing of the box.
                 told = [(event["type"], event["detail"]) for event in log.pump()[start:] if event["name"] == box
@@ -114,8 +118,6 @@ class AssistiveEndToEnd(scenario.Scenario):
                 self.assertEqual(told[0], (FOCUSED, 1), f"{box}, {visit} visit: {told}")
                 if visit == "first" and box == "Your Name":
                     self.desktop.type("Ann")
-            # Round to "Exit" again past the hidden message box.
-            self.desktop.key("Tab", "Tab")
         name_box = a11y.find(exit_frame, a11y.named("Your Name", "text"), "the name box")
         self.assertEqual(a11y.text_of(name_box), "Ann")
         self.assertIsNone(run.process.poll())
