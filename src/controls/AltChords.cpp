@@ -35,10 +35,19 @@ protected:
             return false;
         }
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
+        case QEvent::KeyRelease: {
             // The Alt press told before it is over.
             m_replay = nullptr;
+            // The replayed press and release of a used Alt go no further
+            // either: an open menu would close at them.
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            if (m_keptAltKeys > 0 && key->key() == Qt::Key_Alt && key->timestamp() == 0) {
+                if (event->type() == QEvent::KeyRelease)
+                    m_keptAltKeys = 0;
+                return true;
+            }
             return false;
+        }
         default:
             return false;
         }
@@ -80,6 +89,7 @@ private:
             return false;
         // Taken: it goes neither up the chain nor to the shortcuts.
         key->accept();
+        m_keptAltKeys = 1;
         return true;
     }
 
@@ -87,6 +97,7 @@ private:
     bool m_newestAwaitsReplay = false;
     quint64 m_newestTimestamp = 0;
     const QKeyEvent* m_replay = nullptr;
+    int m_keptAltKeys = 0; // while the replayed Alt of a used chord is kept from the window
 };
 
 } // namespace

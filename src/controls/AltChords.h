@@ -7,8 +7,9 @@
 // lets pass to the window again, later and without their time stamp. Of an
 // Alt chord whose letter was an access key, only Alt's press and release
 // come again, and the menu bar takes that for Alt pressed alone: it would
-// take the focus away from where the access key put it. The replayed Alt
-// press of a chord that was used is therefore kept from the window.
+// take the focus away from where the access key put it, and a menu the
+// access key opened would close. The replayed Alt press and release of a
+// chord that was used are therefore kept from the window.
 #pragma once
 
 namespace AltChords {
