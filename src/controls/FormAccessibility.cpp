@@ -2,6 +2,7 @@
 #include "controls/FormAccessibility.h"
 
 #include "controls/FormControls.h"
+#include "controls/LabelText.h"
 #include "controls/LinkLabel.h"
 #include "controls/ResultLabel.h"
 #include "controls/SharedPlace.h"
@@ -9,8 +10,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <QHash>
+#include <QLabel>
 #include <QPointer>
+#include <QTextDocument>
 #include <QWindow>
 
 namespace {
@@ -161,110 +165,21 @@ private:
     mutable QHash<int, QAccessible::Id> m_tabs;
 };
 
-// Static text with a name of its own: the label's text is its text, and
-// the part selected with the mouse its selection.
-class ResultLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit ResultLabelAccessible(ResultLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
-
-    QLabel* label() const { return static_cast<QLabel*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.selectableText = true;
-        return state;
-    }
-
-    QString text(QAccessible::Text type) const override
-    {
-        switch (type) {
-        case QAccessible::Name: {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? label()->text() : name;
-        }
-        case QAccessible::Value:
-            return label()->text();
-        default:
-            return QAccessibleWidget::text(type);
-        }
-    }
-
-    // QAccessibleTextInterface
-    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = *endOffset = 0;
-        if (selectionIndex != 0 || !label()->hasSelectedText())
-            return;
-        *startOffset = label()->selectionStart();
-        *endOffset = *startOffset + int(label()->selectedText().size());
-    }
-    int selectionCount() const override { return label()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int) override { label()->setSelection(0, 0); }
-    void setSelection(int, int startOffset, int endOffset) override
-    {
-        const int size = int(label()->text().size());
-        const int start = qBound(0, startOffset, size);
-        const int end = qBound(start, endOffset, size);
-        label()->setSelection(start, end - start);
-    }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString all = label()->text();
-        const int start = qBound(0, startOffset, int(all.size()));
-        const int end = endOffset < 0 ? int(all.size()) : qBound(start, endOffset, int(all.size()));
-        return all.mid(start, end - start);
-    }
-    int characterCount() const override { return int(label()->text().size()); }
-    QRect characterRect(int) const override { return QRect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return QString();
-    }
-};
-
 // A label that opens a web page when clicked: a link that can be pressed.
-class LinkLabelAccessible : public QAccessibleWidget {
+class LinkLabelAccessible : public LabelTextAccessible {
 public:
     explicit LinkLabelAccessible(LinkLabel* label)
-        : QAccessibleWidget(label, QAccessible::Link)
+        : LabelTextAccessible(label, QAccessible::Link)
     {
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = LabelTextAccessible::state();
         state.linked = true;
         if (SharedPlace::isCovered(widget()))
             state.invisible = true;
         return state;
-    }
-
-    QString text(QAccessible::Text type) const override
-    {
-        if (type == QAccessible::Name) {
-            const QString name = widget()->accessibleName();
-            return name.isEmpty() ? static_cast<QLabel*>(widget())->text() : name;
-        }
-        return QAccessibleWidget::text(type);
     }
 
     QStringList actionNames() const override
@@ -288,11 +203,24 @@ QAccessibleInterface* formControlFactory(const QString& className, QObject* obje
     if (className == QLatin1String("TabStrip"))
         return new TabStripAccessible(static_cast<TabStrip*>(object));
     if (className == QLatin1String("ResultLabel"))
-        return new ResultLabelAccessible(static_cast<ResultLabel*>(object));
+        return new LabelTextAccessible(static_cast<ResultLabel*>(object), QAccessible::StaticText);
     if (className == QLatin1String("LinkLabel"))
         return new LinkLabelAccessible(static_cast<LinkLabel*>(object));
     if (QAccessibleInterface* shared = SharedPlace::accessibleFor(className, object))
         return shared;
+    // A label of text offers it with its characters' boxes; a picture
+    // keeps Qt's own interface.
+    if (className == QLatin1String("QLabel")) {
+        auto* label = static_cast<QLabel*>(object);
+        const bool plain = label->textFormat() == Qt::PlainText
+                           || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+        if (label->pixmap().isNull() && !label->text().isEmpty() && plain)
+            return new LabelTextAccessible(label, QAccessible::StaticText);
+        return nullptr;
+    }
+    // A frame holds a part of its window: a panel, not a window of its own.
+    if (className == QLatin1String("QFrame") && static_cast<QFrame*>(object)->frameShape() != QFrame::NoFrame)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     // The exit window is made of a plain widget: a window to assistive
     // technology, named by its title, not an anonymous filler.
     if (className == QLatin1String("frmNagScreen2"))

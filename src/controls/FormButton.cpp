@@ -49,7 +49,7 @@ void FormButton::paintEvent(QPaintEvent*)
 void FormButton::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !isCheckable() && event->modifiers() == Qt::NoModifier) {
+    if (enter && !isCheckable() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

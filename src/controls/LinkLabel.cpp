@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "controls/LinkLabel.h"
 
+#include "controls/FormStyle.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    FormStyle::showFocus(this);
 }
 
 void LinkLabel::mousePressEvent(QMouseEvent* event)
@@ -22,4 +27,16 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool opens = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (opens && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }

@@ -202,8 +202,9 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     // Only the plain kinds; controls of their own kind keep their interface
     // and ask isCovered() themselves.
+    // A page or a panel of its window, not a window of its own.
     if (className == QLatin1String("QFrame"))
-        return new SharedPlaceAccessible(widget, QAccessible::Border);
+        return new SharedPlaceAccessible(widget, QAccessible::Pane);
     if (className == QLatin1String("QWidget"))
         return new SharedPlaceAccessible(widget, QAccessible::Client);
     return nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "windows/CoveredPage.h"
 
+#include "controls/SharedPlace.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -33,7 +35,8 @@ bool CoveredPage::focusNextPrevChild(QWidget* window, bool next) const
         if (!candidate || candidate == current)
             break;
         if (candidate->window() == window && (candidate->focusPolicy() & Qt::TabFocus) && candidate->isEnabled()
-            && candidate->isVisibleTo(window) && !candidate->focusProxy() && !isBehind(candidate)) {
+            && candidate->isVisibleTo(window) && !candidate->focusProxy() && !isBehind(candidate)
+            && !SharedPlace::isCovered(candidate)) {
             candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }

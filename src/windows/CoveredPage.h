@@ -22,7 +22,8 @@ public:
     bool isBehind(const QWidget* control) const;
 
     // Moves the focus within `window` to the next (or previous) control that
-    // Tab would reach and that is not behind; false when there is none.
+    // Tab would reach, that is not behind and that no sibling covers (see
+    // SharedPlace); false when there is none.
     bool focusNextPrevChild(QWidget* window, bool next) const;
 
     // True for an access key aimed at a control behind: it is to be

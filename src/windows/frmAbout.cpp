@@ -110,8 +110,10 @@ frmAbout::frmAbout(QWidget* parent)
     cmdOK->setAutoDefault(true);
     cmdOK->setDefault(true);
 
-    // cmdOK is first in the keyboard order and the only control that takes
-    // the focus: it has it from the start.
+    // cmdOK is first in the keyboard order and has the focus from the
+    // start; the links follow in their designed order.
+    QWidget::setTabOrder(cmdOK, lblCoBrand);
+    QWidget::setTabOrder(lblCoBrand, lblHomePage);
     cmdOK->setFocus();
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);

@@ -4,6 +4,7 @@
 #include "windows/CoveredPage.h"
 
 #include "engine/modPetNumerology.h"
+#include "controls/AltChords.h"
 #include "controls/FormAccessibility.h"
 #include "controls/FormControls.h"
 #include "controls/FormStyle.h"
@@ -28,6 +29,7 @@
 #include "reading/TrimBlanks.h"
 #include "web/modHelp.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -75,6 +77,8 @@ frmMain::frmMain(QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(FormStyle::verdana(8.25));
     FormAccessibility::install();
+    // Its access keys leave the focus where they put it, however pressed.
+    AltChords::install();
 
     createMenus();
     createControls();
@@ -302,6 +306,13 @@ void frmMain::cmdBack_Click()
     txtNameFirst->setFocus();
     fraMain->raise();
     ShowReadingCommands(false);
+    // The box took the focus while its page was still covered, and a
+    // screen reader passes over a focus it cannot see: it is told again
+    // now that the page shows.
+    if (QAccessible::isActive() && txtNameFirst->hasFocus()) {
+        QAccessibleEvent focus(txtNameFirst, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void frmMain::mnuExit_Click()

@@ -9,6 +9,9 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeySequence>
+#include <QMenu>
+
+#include <algorithm>
 
 void frmMain::createDesktopKeys()
 {
@@ -50,6 +53,20 @@ void frmMain::OpenContextMenuOfFocus()
                                                               : target->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
     QApplication::sendEvent(target, &request);
+    // A menu opened from the keyboard starts on its first command, as the
+    // desktop's menus do: the arrow keys go on from there, and a screen
+    // reader tells the menu and that command.
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        const QList<QAction*> commands = menu->actions();
+        const auto first = std::find_if(commands.cbegin(), commands.cend(), [](const QAction* command) {
+            return command->isEnabled() && command->isVisible() && !command->isSeparator();
+        });
+        if (first != commands.cend()) {
+            // Told as newly selected even when it was the last one used.
+            menu->setActiveAction(nullptr);
+            menu->setActiveAction(*first);
+        }
+    }
 }
 
 void frmMain::ShowReadingCommands(bool available)

@@ -172,14 +172,15 @@ void frmMain::createControls()
 
     txtNameLast = newNameBox(fraName, QStringLiteral("txtNameLast"), tr("Last Name Can Accept Text Only"),
                              rect(90, 1320, 4000, 345));
-    txtNameLast->setAccessibleName(tr("Pet's surname"));
     txtNameFirst = newNameBox(fraName, QStringLiteral("txtNameFirst"), tr("First Name Can Accept Text Only"),
                               rect(90, 550, 4000, 345));
-    txtNameFirst->setAccessibleName(tr("Pet's first name"));
     lblLabel[5] = newLabel(fraName, arrayName("lblLabel", 5), tr("Enter Your Pet's Surname (Your Family Name)"),
                            rect(90, 1005, 3975, 195), cyan(), verdana(8.25), Fill::Transparent, Sizing::AutoSize);
     lblLabel[3] = newLabel(fraName, arrayName("lblLabel", 3), tr("Enter Your Pet's First Name"),
                            rect(90, 240, 2340, 195), cyan(), verdana(8.25), Fill::Transparent, Sizing::AutoSize);
+    // Each box is named by the words of its prompt, which it is known by.
+    txtNameLast->setAccessibleName(lblLabel[5]->text());
+    txtNameFirst->setAccessibleName(lblLabel[3]->text());
     lblLabel[0] = newLabel(fraMain, arrayName("lblLabel", 0),
                            tr("Know more about what kind of person you pet is. Rurudez lets you know "
                               "about your pet's inherent characteristics based on numerology."),
@@ -275,10 +276,16 @@ void frmMain::setUpTabOrder()
 {
     QWidget::setTabOrder(txtNameFirst, txtNameLast);
     QWidget::setTabOrder(txtNameLast, cmdProceed);
+    // The links come after the designed order, from the top of the window
+    // down; of the two offers Tab stops at the one in front.
+    QWidget::setTabOrder(cmdProceed, Label14);
+    QWidget::setTabOrder(Label14, lblCobrand);
+    QWidget::setTabOrder(lblCobrand, lblFullBrand);
 }
 
 void frmMain::setUpResultTabOrder()
 {
+    // Between the input page's button and the links.
     QWidget::setTabOrder(cmdProceed, TS);
     QWidget::setTabOrder(TS, cmdBack);
 }

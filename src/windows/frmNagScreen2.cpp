@@ -13,6 +13,7 @@
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -92,6 +93,9 @@ void frmNagScreen2::Form_Load()
     platform.seedRandom();
     const int r = int(platform.nextRandom() * 4.0f);
     Label2->setText(AppealText(qBound(0, r, 3)));
+    // What a sighted user reads first, a screen reader tells after the
+    // window's title.
+    setAccessibleDescription(Label2->text());
 
     // Above all ordinary windows, and showing it does not take the
     // activation away from whatever the user is doing.
@@ -202,8 +206,16 @@ void frmNagScreen2::setBoxText(QWidget* box, const QString& text)
 
 void frmNagScreen2::Box_GotFocus(QWidget* box)
 {
-    if (TrimBlanks(boxText(box)) == placeholderOf(box))
-        setBoxText(box, QString());
+    if (TrimBlanks(boxText(box)) != placeholderOf(box))
+        return;
+    // A screen reader told of the box's change before its focus would take
+    // the box as known already and say nothing of it: the focus is told
+    // first (Qt tells it once more afterwards, which changes nothing).
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(box, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    setBoxText(box, QString());
 }
 
 void frmNagScreen2::Box_LostFocus(QWidget* box)

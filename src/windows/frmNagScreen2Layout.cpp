@@ -170,8 +170,9 @@ void frmNagScreen2::createControls()
 
 void frmNagScreen2::setTabOrder()
 {
-    const QList<QWidget*> order = {cmdClose, Check1, Picture1, txtName, cmdSubmit,
-                                   txtEmail, txtFriendEmail, txtFriendName, txtMessage};
+    // The link comes last, after the designed order.
+    const QList<QWidget*> order = {cmdClose, Check1,         Picture1,      txtName,   cmdSubmit,
+                                   txtEmail, txtFriendEmail, txtFriendName, txtMessage, lblGoToHome};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }

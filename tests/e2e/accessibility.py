@@ -140,3 +140,22 @@ class EventLog:
         self.pump()
         return [event for event in self.events if event["type"].startswith(kind)
                 and all(event[key] == value for key, value in source.items())]
+
+
+def listen_to_keys(atspi, test):
+    """Listens to every key the program gets, as a screen reader does,
+    until the test ends.
+
+    With a listener on the bus the program hands each key press and release
+    to the bus first and acts on it once the listeners have let it pass, a
+    little later: the order and timing a screen reader user's keys have.
+    The listener lets every key pass; it answers while events are pumped
+    (EventLog.pump).
+    """
+    def let_pass(_event):
+        return False
+    atspi.Registry.registerKeystrokeListener(let_pass, mask=atspi.allModifiers(),
+                                             kind=(atspi.KEY_PRESSED_EVENT, atspi.KEY_RELEASED_EVENT),
+                                             synchronous=True, preemptive=True)
+    test.addCleanup(atspi.Registry.deregisterKeystrokeListener, let_pass, mask=atspi.allModifiers(),
+                    kind=(atspi.KEY_PRESSED_EVENT, atspi.KEY_RELEASED_EVENT))

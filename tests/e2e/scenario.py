@@ -176,8 +176,8 @@ class Scenario(unittest.TestCase):
         DESKTOP.type("Charlie")
         DESKTOP.key("Tab")
         DESKTOP.type("Max")
-        self.wait_text(frame, "Pet's first name", "Charlie")
-        self.wait_text(frame, "Pet's surname", "Max")
+        self.wait_text(frame, "Enter Your Pet's First Name", "Charlie")
+        self.wait_text(frame, "Enter Your Pet's Surname (Your Family Name)", "Max")
 
     @staticmethod
     def shows(node):

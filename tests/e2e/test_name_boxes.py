@@ -53,7 +53,7 @@ class NameBoxesEndToEnd(scenario.Scenario):
         run, frame, window = self.start()
         self.click_first_name_box(window)
         self.desktop.type("Ma")
-        self.wait_text(frame, "Pet's first name", "Ma")
+        self.wait_text(frame, "Enter Your Pet's First Name", "Ma")
         self.desktop.type("7")
 
         self.dismiss(run, "First Name Can Accept Text Only")
@@ -61,7 +61,7 @@ class NameBoxesEndToEnd(scenario.Scenario):
         # The digit was dropped and the focus is back in the same box:
         # the next letter lands right after the others.
         self.desktop.type("x")
-        self.wait_text(frame, "Pet's first name", "Max")
+        self.wait_text(frame, "Enter Your Pet's First Name", "Max")
         self.assertIsNone(run.process.poll())
 
     def put_on_clipboard(self, data):
@@ -81,7 +81,7 @@ class NameBoxesEndToEnd(scenario.Scenario):
         """
         run, frame, window = self.start()
         self.click_first_name_box(window)
-        box = a11y.find(frame, a11y.named("Pet's first name", "text"), "text box 'Pet's first name'")
+        box = a11y.find(frame, a11y.named("Enter Your Pet's First Name", "text"), "text box 'Enter Your Pet's First Name'")
         longest = b"Rex" * 10922 + b"R"  # 32,767 characters
         self.put_on_clipboard(longest)
         self.desktop.key("shift+Insert")  # pastes; Ctrl+V types a refused control character
@@ -132,7 +132,7 @@ class NameBoxesEndToEnd(scenario.Scenario):
         get no answer at all over the bus.
         """
         run, frame, _ = self.start()
-        box = a11y.find(frame, a11y.named("Pet's first name", "text"), "text box 'Pet's first name'")
+        box = a11y.find(frame, a11y.named("Enter Your Pet's First Name", "text"), "the first name box")
         editable = box.queryEditableText()
         self.assertTrue(editable.setTextContents("Rex"))
         wait_for(lambda: a11y.text_of(box) == "Rex", "the name set over the bus")

@@ -47,7 +47,7 @@ class ReadingEndToEnd(scenario.Scenario):
         wait_for(lambda: a11y.front_child(client, {"Input page", "Result page"}) == "Result page",
                  "the result page in front")
         result = a11y.find(frame, a11y.named("Result page"), "result page")
-        first = a11y.find(result, a11y.named("Interpretation of First Name", "frame"), "first name's panel")
+        first = a11y.find(result, a11y.named("Interpretation of First Name", "panel"), "first name's panel")
         self.assertEqual(a11y.front_child(result, {"Interpretation of First Name", "Interpretation of Last Name"}),
                          "Interpretation of First Name")
         self.assertEqual(a11y.label_text(first, "First name number"), "11")
@@ -59,7 +59,7 @@ class ReadingEndToEnd(scenario.Scenario):
         self.desktop.click(*a11y.screen_center(tab2, self.desktop.atspi))
         wait_for(lambda: a11y.front_child(result, {"Interpretation of First Name", "Interpretation of Last Name"})
                  == "Interpretation of Last Name", "the surname's panel in front")
-        second = a11y.find(result, a11y.named("Interpretation of Last Name", "frame"), "surname's panel")
+        second = a11y.find(result, a11y.named("Interpretation of Last Name", "panel"), "surname's panel")
         self.assertEqual(a11y.label_text(second, "Surname number"), "2")
         self.assertEqual(a11y.label_text(second, "Surname keywords"), "Loving, Peaceful, Thoughtful")
         self.assertEqual(self.sandbox.opened_addresses(), [])

@@ -82,7 +82,7 @@ class RurudezOnWayland(unittest.TestCase):
         # No synthetic input on Wayland: the names go in and the button is
         # pressed through the accessibility interfaces, as assistive
         # technology would do it.
-        for box_name, name in (("Pet's first name", "Charlie"), ("Pet's surname", "Max")):
+        for box_name, name in (("Enter Your Pet's First Name", "Charlie"), ("Enter Your Pet's Surname (Your Family Name)", "Max")):
             box = a11y.find(frame, a11y.named(box_name, "text"), f"text box {box_name!r}")
             box.queryEditableText().setTextContents(name)
             wait_for(lambda: a11y.text_of(box) == name, f"{box_name!r} to read {name!r}")
@@ -93,7 +93,7 @@ class RurudezOnWayland(unittest.TestCase):
         wait_for(lambda: a11y.front_child(client, {"Input page", "Result page"}) == "Result page",
                  "the result page in front")
         result = a11y.find(frame, a11y.named("Result page"), "result page")
-        first = a11y.find(result, a11y.named("Interpretation of First Name", "frame"), "first name's panel")
+        first = a11y.find(result, a11y.named("Interpretation of First Name", "panel"), "first name's panel")
         self.assertEqual(a11y.label_text(first, "First name number"), "11")
         self.assertEqual(a11y.label_text(first, "First name keywords"), "Hyper active, Magnetic, Impractical")
         # The surname's panel lies behind until its tab is chosen.
@@ -102,7 +102,7 @@ class RurudezOnWayland(unittest.TestCase):
         panels = {"Interpretation of First Name", "Interpretation of Last Name"}
         wait_for(lambda: a11y.front_child(result, panels) == "Interpretation of Last Name",
                  "the surname's panel in front")
-        second = a11y.find(result, a11y.named("Interpretation of Last Name", "frame"), "surname's panel")
+        second = a11y.find(result, a11y.named("Interpretation of Last Name", "panel"), "surname's panel")
         self.assertEqual(a11y.label_text(second, "Surname number"), "2")
         self.assertIsNone(process.poll(), "the program keeps running")
 

@@ -83,8 +83,8 @@ void tst_AccessibilityTree::wholeReadingThroughTheTree()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QAccessibleInterface* root = accessible(&form);
 
-    QAccessibleInterface* first = find(root, QStringLiteral("Pet's first name"), QAccessible::EditableText);
-    QAccessibleInterface* last = find(root, QStringLiteral("Pet's surname"), QAccessible::EditableText);
+    QAccessibleInterface* first = find(root, QStringLiteral("Enter Your Pet's First Name"), QAccessible::EditableText);
+    QAccessibleInterface* last = find(root, QStringLiteral("Enter Your Pet's Surname (Your Family Name)"), QAccessible::EditableText);
     QVERIFY(first && last);
     first->editableTextInterface()->insertText(0, QStringLiteral("Charlie"));
     last->editableTextInterface()->insertText(0, QStringLiteral("Max"));
@@ -263,7 +263,7 @@ void tst_AccessibilityTree::resultMenuThroughTheTree()
     QTest::keyClick(form.TS, Qt::Key_F10, Qt::ShiftModifier);
     QTRY_COMPARE(QApplication::activePopupWidget(), form.mnuResult);
     QAccessibleInterface* menu = accessible(form.mnuResult);
-    QAccessibleInterface* page = find(root, QStringLiteral("Result page"), QAccessible::Border);
+    QAccessibleInterface* page = find(root, QStringLiteral("Result page"), QAccessible::Pane);
     QVERIFY(page);
     QVERIFY(page->indexOfChild(menu) >= 0);
     QVERIFY(!menu->state().invisible);

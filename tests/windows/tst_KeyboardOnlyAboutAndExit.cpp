@@ -7,9 +7,13 @@
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
+#include "web/modHelp.h"
+#include "WidgetHelpers.h"
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -29,6 +33,8 @@ private slots:
     void aboutWindow();
     void exitForm_data();
     void exitForm();
+    void linksByKeyboard_data();
+    void linksByKeyboard();
 };
 
 void tst_KeyboardOnlyAboutAndExit::aboutWindow_data()
@@ -158,6 +164,69 @@ void tst_KeyboardOnlyAboutAndExit::exitForm()
     QTRY_VERIFY(!m_platform->exitStatuses.isEmpty());
     for (int status : m_platform->exitStatuses)
         QCOMPARE(status, 0);
+}
+
+void tst_KeyboardOnlyAboutAndExit::linksByKeyboard_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<int>("tabs"); // from the control that has the focus when the window opens
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<void*>("opens"); // the link procedure it calls
+
+    const int none = int(Qt::NoModifier);
+    const int keypad = int(Qt::KeypadModifier);
+    auto procedure = [](void (*link)()) { return reinterpret_cast<void*>(link); };
+    // After the designed order: the main window's three controls of the
+    // input page, the About window's OK, the exit window's nine controls.
+    QTest::newRow("frmMain Label14, Enter") << "frmMain" << "Label14" << 3 << int(Qt::Key_Return) << none
+                                           << procedure(&modHelp::VisitForumHome);
+    QTest::newRow("frmMain lblFullBrand, Space") << "frmMain" << "lblFullBrand" << 4 << int(Qt::Key_Space) << none
+                                                << procedure(&modHelp::OpenFullBrandPage);
+    QTest::newRow("frmAbout lblCoBrand, keypad Enter") << "frmAbout" << "lblCoBrand" << 1 << int(Qt::Key_Enter)
+                                                      << keypad << procedure(&modHelp::OpenFullBrandPage);
+    QTest::newRow("frmAbout lblHomePage, Enter") << "frmAbout" << "lblHomePage" << 2 << int(Qt::Key_Return) << none
+                                                << procedure(&modHelp::VisitForumHome);
+    QTest::newRow("frmNagScreen2 lblGoToHome, Space") << "frmNagScreen2" << "lblGoToHome" << 9 << int(Qt::Key_Space)
+                                                     << none << procedure(&modHelp::VisitSoftwareDirectory);
+}
+
+// Each link is reached by Tab after the designed order, shows a focus frame
+// and opens its page by Enter or Space; the window stays open.
+void tst_KeyboardOnlyAboutAndExit::linksByKeyboard()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, link);
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(void*, opens);
+
+    reinterpret_cast<void (*)()>(opens)();
+    const QList<QUrl> expected = m_platform->openedUrls;
+    m_platform->openedUrls.clear();
+
+    auto form = WidgetHelpers::makeWindow(window);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* label = form->findChild<QLabel*>(link);
+    QVERIFY(label);
+    const QImage unfocused = label->grab().toImage();
+
+    for (int step = 0; step < tabs; ++step) {
+        QVERIFY2(QApplication::focusWidget() != label, "reached before the designed order is through");
+        press(Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), label);
+    QVERIFY2(label->grab().toImage() != unfocused, "no focus frame shows");
+
+    press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_platform->openedUrls, expected);
+    QVERIFY(form->isVisible());
+    QCOMPARE(QApplication::focusWidget(), label);
+    QVERIFY(m_platform->messages.isEmpty());
 }
 
 RURUDEZ_TEST_MAIN(tst_KeyboardOnlyAboutAndExit)

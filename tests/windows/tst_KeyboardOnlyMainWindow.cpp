@@ -5,6 +5,7 @@
 #include "KeyboardHelpers.h"
 #include "WindowsTestCase.h"
 #include "windows/frmMain.h"
+#include "controls/LinkLabel.h"
 #include "controls/ResultLabel.h"
 #include "card/ReadingDialogs.h"
 #include "card/ReadingPrint.h"
@@ -63,12 +64,14 @@ void tst_KeyboardOnlyMainWindow::readingTabsAndBack_data()
     QTest::newRow("Alt+G, Alt+D") << int(Qt::Key_Alt);
     QTest::newRow("Tab to the button, Space") << int(Qt::Key_Space);
     QTest::newRow("Tab to the button, Enter") << int(Qt::Key_Return);
+    QTest::newRow("Tab to the button, keypad Enter") << int(Qt::Key_Enter);
 }
 
 void tst_KeyboardOnlyMainWindow::readingTabsAndBack()
 {
     QFETCH(int, pressing);
     const bool accessKey = pressing == Qt::Key_Alt;
+    const Qt::KeyboardModifiers keypad = pressing == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
 
     frmMain form;
     form.show();
@@ -86,7 +89,7 @@ void tst_KeyboardOnlyMainWindow::readingTabsAndBack()
     } else {
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.cmdProceed);
-        press(Qt::Key(pressing));
+        press(Qt::Key(pressing), keypad);
     }
     QTRY_VERIFY(inFront(form.fraResult, form.fraMain));
     QCOMPARE(form.lblResult[0]->text(), QStringLiteral("11"));
@@ -104,12 +107,16 @@ void tst_KeyboardOnlyMainWindow::readingTabsAndBack()
     QVERIFY(inFront(form.fraInterpretation1, form.fraInterpretation2));
 
     // Tab and Shift+Tab stay on the page in front: the covered name boxes
-    // and button take no key.
-    for (Qt::KeyboardModifiers direction : {Qt::NoModifier, Qt::ShiftModifier}) {
-        press(Qt::Key_Tab, direction);
-        QCOMPARE(QApplication::focusWidget(), form.cmdBack);
-        press(Qt::Key_Tab, direction);
-        QCOMPARE(QApplication::focusWidget(), form.TS);
+    // and button take no key. The links follow, of the two offers the one
+    // in front.
+    const QList<QWidget*> round = {form.cmdBack, form.Label14, form.lblFullBrand, form.TS};
+    for (QWidget* next : round) {
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    for (qsizetype back = round.size() - 2; back >= -1; --back) {
+        press(Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), back < 0 ? form.TS : round.at(back));
     }
     // Nor does their access key reach them: on the surname's tab, Alt+G
     // neither reads again nor turns back to the first name's tab. An access
@@ -132,7 +139,7 @@ void tst_KeyboardOnlyMainWindow::readingTabsAndBack()
     } else {
         press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.cmdBack);
-        press(Qt::Key(pressing));
+        press(Qt::Key(pressing), keypad);
     }
     QTRY_VERIFY(inFront(form.fraMain, form.fraResult));
     QCOMPARE(form.txtNameFirst->text(), QString());

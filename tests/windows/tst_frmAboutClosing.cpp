@@ -36,10 +36,12 @@ void tst_frmAboutClosing::okIsDefaultCancelAndFocused()
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QCOMPARE(about.focusWidget(), cmdOK);
 
-    // The button is the only control that takes the focus.
+    // Besides the button only the links take the focus, by Tab alone.
     for (QWidget* child : about.findChildren<QWidget*>()) {
-        if (child != cmdOK)
-            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(child->objectName()));
+        if (child == cmdOK)
+            continue;
+        const Qt::FocusPolicy expected = child->inherits("LinkLabel") ? Qt::TabFocus : Qt::NoFocus;
+        QVERIFY2(child->focusPolicy() == expected, qPrintable(child->objectName()));
     }
 }
 

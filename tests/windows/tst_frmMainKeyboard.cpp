@@ -42,36 +42,40 @@ void tst_frmMainKeyboard::tabOrder()
         m_form->LoadResultPage();
     }
 
-    // Only these take the focus; frames and labels never do.
+    // Only these take the focus; frames and labels never do, links do.
     QStringList focusable;
     for (QWidget* widget : clientControls()) {
         if (widget->focusPolicy() != Qt::NoFocus)
             focusable.append(widget->objectName());
     }
     focusable.sort();
-    QCOMPARE(focusable, QStringList({"TS", "cmdBack", "cmdProceed", "txtNameFirst", "txtNameLast"}));
+    QCOMPARE(focusable, QStringList({"Label14", "TS", "cmdBack", "cmdProceed", "lblCobrand", "lblFullBrand",
+                                     "txtNameFirst", "txtNameLast"}));
 
-    // The designed order, across both pages.
+    // The designed order, across both pages, then the links from the top
+    // of the window down.
     QStringList order;
-    for (QWidget* widget = box("txtNameFirst"); order.size() < 5; widget = widget->nextInFocusChain()) {
+    for (QWidget* widget = box("txtNameFirst"); order.size() < 8; widget = widget->nextInFocusChain()) {
         if (focusable.contains(widget->objectName()))
             order.append(widget->objectName());
     }
-    QCOMPARE(order, QStringList({"txtNameFirst", "txtNameLast", "cmdProceed", "TS", "cmdBack"}));
+    QCOMPARE(order, QStringList({"txtNameFirst", "txtNameLast", "cmdProceed", "TS", "cmdBack", "Label14",
+                                 "lblCobrand", "lblFullBrand"}));
 
     // Tab visits it on the page in front only, the covered page's controls
-    // are passed over.
+    // are passed over, and of the two offers only the one in front is
+    // visited.
     QStringList visited;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget()->objectName());
     }
-    QCOMPARE(visited, QStringList({"txtNameLast", "cmdProceed", "txtNameFirst", "txtNameLast"}));
+    QCOMPARE(visited, QStringList({"txtNameLast", "cmdProceed", "Label14", "lblFullBrand", "txtNameFirst"}));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNameFirst"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("lblFullBrand"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdProceed"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label14"));
     QVERIFY(m_platform->messages.isEmpty());
 }
 

@@ -219,7 +219,8 @@ void tst_frmMainLayout::accessibleNames()
     m_form->LoadResultPage();
     QStringList names;
     for (QWidget* widget : clientControls()) {
-        const bool used = widget->focusPolicy() != Qt::NoFocus;
+        // The links are named by what they show (tst_AccessibilityNames).
+        const bool used = widget->focusPolicy() != Qt::NoFocus && !widget->inherits("LinkLabel");
         const bool result = widget->objectName().startsWith(QLatin1String("lblResult_"));
         if (!used && !result)
             continue;

@@ -156,13 +156,14 @@ void tst_frmMainResultPage::resultTextsSelectableWithoutTakingTheFocus()
     QCOMPARE(QApplication::focusWidget(), focus);
 }
 
-// The clickable labels keep acting as links, not as text to select.
+// The clickable labels keep acting as links, not as text to select; Tab
+// reaches them, a click does not give them the focus.
 void tst_frmMainResultPage::linkLabelsStayLinks()
 {
     for (LinkLabel* link : m_form->findChildren<LinkLabel*>()) {
         QVERIFY2(!(link->textInteractionFlags() & Qt::TextSelectableByMouse), qPrintable(link->objectName()));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(link->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(link->focusPolicy(), Qt::TabFocus);
     }
 }
 

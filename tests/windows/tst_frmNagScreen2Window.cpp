@@ -126,7 +126,7 @@ void tst_frmNagScreen2Window::tabOrder()
     QCOMPARE(QApplication::focusWidget(), f.form->cmdClose);
 
     const QStringList expected = {"Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail",
-                                  "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"};
+                                  "txtFriendEmail", "txtFriendName", "txtMessage", "lblGoToHome", "cmdClose"};
     QStringList visited;
     for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
