@@ -35,6 +35,10 @@ void tst_SuggestedName::fitsTheFileSystem_data()
     // three bytes each leave room for only the start of the words after.
     QTest::newRow("45 Chinese characters each")
         << dog.repeated(45) << cat.repeated(45) << dog.repeated(40) + QStringLiteral(" ") + cat.repeated(40) + QStringLiteral(" - pet num");
+    // 120 + 1 + 105 + 25 bytes: with its ending just the longest name.
+    QTest::newRow("just fits") << dog.repeated(40) << cat.repeated(35)
+                               << dog.repeated(40) + QStringLiteral(" ") + cat.repeated(35)
+            + QStringLiteral(" - pet numerology reading");
     QTest::newRow("characters beyond the first plane")
         << beyond.repeated(45) << beyond.repeated(45) << beyond.repeated(40) + QStringLiteral(" ") + beyond.repeated(22);
 }

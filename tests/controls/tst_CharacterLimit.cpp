@@ -13,9 +13,33 @@ class tst_CharacterLimit : public QObject {
     Q_OBJECT
 
 private slots:
+    void counts_data();
+    void counts();
     void cutsBetweenCharacters_data();
     void cutsBetweenCharacters();
 };
+
+void tst_CharacterLimit::counts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characters");
+
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("letters") << "Rex" << 3;
+    QTest::newRow("emoji between letters") << QStringLiteral("a\U0001F415b") << 3;
+    // Halves without their partner, as a broken paste may hold them.
+    QTest::newRow("first half at the end") << QStringLiteral("a") + QChar(0xD83D) << 2;
+    QTest::newRow("second half alone") << QString(QChar(0xDC15)) + QStringLiteral("a") << 2;
+    QTest::newRow("halves the wrong way round") << QString(QChar(0xDC15)) + QChar(0xD83D) << 2;
+}
+
+void tst_CharacterLimit::counts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, characters);
+    QCOMPARE(CharacterLimit::Count(text), qsizetype(characters));
+    QCOMPARE(CharacterLimit::Left(text, characters), text);
+}
 
 void tst_CharacterLimit::cutsBetweenCharacters_data()
 {

@@ -19,6 +19,7 @@ class tst_NameBox : public QObject {
 private slots:
     void limit_data();
     void limit();
+    void refusedPasteKeepsTheUndoSteps();
 };
 
 namespace {
@@ -158,6 +159,23 @@ void tst_NameBox::limit()
         QCOMPARE(shownWhileOpen, QStringList{had});
         QVERIFY(box->hasFocus());
     }
+}
+
+// A refused paste leaves the box as it was, the steps Undo takes back
+// included.
+void tst_NameBox::refusedPasteKeepsTheUndoSteps()
+{
+    FakePlatform platform;
+    NameBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::keyClicks(&box, QStringLiteral("Rex"));
+    QApplication::clipboard()->setText(QString(NameBox::kLongestName, QLatin1Char('a')));
+    box.paste();
+    QTRY_COMPARE(platform.messages.size(), 1);
+    QCOMPARE(box.text(), QStringLiteral("Rex"));
+    box.undo();
+    QCOMPARE(box.text(), QString());
 }
 
 RURUDEZ_TEST_MAIN(tst_NameBox)
