@@ -13,6 +13,7 @@
 #include "controls/NameBox.h"
 #include "controls/Placement.h"
 #include "controls/ProgramIcon.h"
+#include "controls/QuietText.h"
 #include "card/ReadingDialogs.h"
 #include "card/ReadingFile.h"
 #include "card/ReadingPrint.h"
@@ -301,7 +302,13 @@ void frmMain::TS_Click()
 
 void frmMain::cmdBack_Click()
 {
-    txtNameFirst->setText(QString());
+    {
+        // The box about to take the focus is emptied quietly: a screen
+        // reader told of its caret before its focus would move there
+        // without a word.
+        FormAccessibility::QuietText quiet(txtNameFirst);
+        txtNameFirst->setText(QString());
+    }
     txtNameLast->setText(QString());
     txtNameFirst->setFocus();
     fraMain->raise();
