@@ -219,6 +219,8 @@ void frmMain::createResultMenu()
     // it is open.
     mnuResult = new QMenu(fraResult);
     mnuResult->setObjectName(QStringLiteral("mnuResult"));
+    // Shown nowhere; a screen reader says it as the menu opens.
+    mnuResult->setAccessibleName(tr("Reading commands"));
     mnuCopy = mnuResult->addAction(tr("&Copy"));
     mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
     mnuCopyReading = mnuResult->addAction(tr("Copy &Reading"));
@@ -247,6 +249,10 @@ void frmMain::fraResult_ContextMenu(QContextMenuEvent* event)
     m_menuLabel = qobject_cast<QLabel*>(fraResult->childAt(event->pos()));
     mnuCopy->setEnabled(m_menuLabel && m_menuLabel->hasSelectedText());
     mnuResult->popup(event->globalPos());
+    // Shift+F10, or the Menu key, which the window system turns into this
+    // event before the key itself arrives.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        StartOnFirstCommand(mnuResult);
 }
 
 QString frmMain::ReadingText() const
