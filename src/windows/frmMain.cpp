@@ -13,7 +13,7 @@
 #include "controls/NameBox.h"
 #include "controls/Placement.h"
 #include "controls/ProgramIcon.h"
-#include "controls/QuietText.h"
+#include "controls/ToldEvents.h"
 #include "card/ReadingDialogs.h"
 #include "card/ReadingFile.h"
 #include "card/ReadingPrint.h"

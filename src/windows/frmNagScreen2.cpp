@@ -5,7 +5,7 @@
 #include "controls/FormStyle.h"
 #include "controls/Placement.h"
 #include "controls/ProgramIcon.h"
-#include "controls/QuietText.h"
+#include "controls/ToldEvents.h"
 #include "controls/Twips.h"
 #include "reading/AppInfo.h"
 #include "platform/Forms.h"

@@ -142,28 +142,40 @@ class AssistiveEndToEnd(scenario.Scenario):
         self.assertIsNone(run.process.poll())
 
     def test_context_menu_opened_by_keyboard_is_told(self):
-        """Shift+F10 on the result page opens its menu with
-        its first command selected, as desktop menus do: the focus goes to
-        that item of the menu (Copy, with no text selected, is not
-        available), and Escape brings it back to the tab."""
-        log = self.listen()
+        """Shift+F10 and the Menu key on the result page open its menu as
+        desktop menus open: the menu takes the focus under its name, then
+        its first command (Copy, with no text selected, is not available),
+        and Escape brings the focus back to the tab. The menu is a child of
+        the page, so a screen reader keeps the window as the active one,
+        and the window is not told as activated again as the menu takes and
+        gives back the keyboard."""
+        log = self.listen("window:activate", "window:deactivate")
         run, frame, window = self.start()
         self.enter_names(frame, window)
         self.desktop.key("Tab", "Return")
         wait_for(lambda: self.focus_since(log, 0) == ("page tab", "Interpretation of First Name"),
                  "the focus on the first name's tab")
         # Opened again, it starts on its first command again.
-        for opening in ("first", "second"):
+        for key in ("shift+F10", "Menu", "shift+F10"):
             start = len(log.pump())
-            self.desktop.key("shift+F10")
+            self.desktop.key(key)
             wait_for(lambda: self.focus_since(log, start) == ("menu item", "Copy Reading"),
-                     f"the focus on the menu's first command, opening {opening}")
+                     f"the focus on the menu's first command after {key}")
+            gained = [(event["role"], event["name"]) for event in log.pump()[start:]
+                      if event["type"] == FOCUSED and event["detail"] == 1]
+            self.assertEqual(gained, [("popup menu", "Reading commands"), ("menu item", "Copy Reading")], key)
             item = a11y.find(frame, a11y.named("Copy Reading", "menu item"), "the command in the tree")
-            self.assertEqual(item.parent.getRoleName(), "popup menu")
-            start = len(log.pump())
+            menu = item.parent
+            self.assertEqual(menu.getRoleName(), "popup menu")
+            self.assertEqual(menu.parent.name, "Result page")
+            self.assertEqual(menu.parent.getChildAtIndex(menu.getIndexInParent()).name, "Reading commands")
             self.desktop.key("Escape")
             wait_for(lambda: self.focus_since(log, start) == ("page tab", "Interpretation of First Name"),
-                     "the focus back on the tab")
+                     f"the focus back on the tab after {key}")
+            time.sleep(0.3)
+            told = [(event["type"], event["name"]) for event in log.pump()[start:]
+                    if event["type"].startswith("window:")]
+            self.assertEqual(told, [], key)
         self.assertIsNone(run.process.poll())
 
     def test_result_labels_give_character_boxes(self):
