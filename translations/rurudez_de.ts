@@ -563,6 +563,10 @@ Die vorhandene Datei ist unverändert.</translation>
         <translation>Ergebnisseite</translation>
     </message>
     <message>
+        <source>Reading commands</source>
+        <translation>Befehle zur Deutung</translation>
+    </message>
+    <message>
         <source>Interpretation of First Name</source>
         <translation>Deutung des Vornamens</translation>
     </message>

@@ -561,6 +561,10 @@ Le fichier existant n'a pas été modifié.</translation>
         <translation>Page du résultat</translation>
     </message>
     <message>
+        <source>Reading commands</source>
+        <translation>Commandes de la lecture</translation>
+    </message>
+    <message>
         <source>Interpretation of First Name</source>
         <translation>Interprétation du prénom</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "controls/ResultLabel.h"
 #include "controls/SharedPlace.h"
 #include "controls/TabStrip.h"
+#include "controls/ToldEvents.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -236,6 +237,7 @@ void install()
 {
     // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(formControlFactory);
+    installToldEvents();
 }
 
 } // namespace FormAccessibility

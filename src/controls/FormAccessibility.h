@@ -13,12 +13,14 @@
 // - Controls that share one place with a sibling, and their containers:
 //   see SharedPlace.
 // - frmNagScreen2, a plain widget: a window named by its title.
+// - A control's popup menu: see ContextMenuAccessible.
+// - Events Qt would tell that mislead a screen reader: see ToldEvents.
 #pragma once
 
 namespace FormAccessibility {
 
-// Installs the interfaces above; safe to call more than once. Each window
-// calls it when it is created.
+// Installs the interfaces and the filter of events above; safe to call more
+// than once. Each window calls it when it is created.
 void install();
 
 } // namespace FormAccessibility

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "controls/SharedPlace.h"
 
+#include "controls/ContextMenuAccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -140,13 +142,19 @@ namespace SharedPlace {
 
 namespace {
 
-// Drops the interface Qt may already have made for a widget (naming a
-// control makes one), so that the next question makes it anew, knowing the
-// marks.
+// Drops the interface Qt may already have made for a widget or its popup
+// menu (naming a control makes one), so that the next question makes it
+// anew, knowing the marks.
 void forgetInterface(QWidget* widget)
 {
     if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget)) {
         if (!dynamic_cast<SharedPlaceAccessible*>(made))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+    // Its popup menus become its children.
+    for (QMenu* menu : widget->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(menu);
+        if (made && !ContextMenuAccessible::isMenuOf(made))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
@@ -197,6 +205,13 @@ bool isCovered(const QWidget* widget)
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object)
 {
+    // A popup menu of a marked control or container is one of its children.
+    if (className == QLatin1String("QMenu") && object) {
+        QObject* owner = object->parent();
+        if (owner && (sharesPlace(owner) || holdsSharedPlaces(owner)))
+            return ContextMenuAccessible::create(static_cast<QMenu*>(object));
+        return nullptr;
+    }
     if (!object || !object->isWidgetType() || !(sharesPlace(object) || holdsSharedPlaces(object)))
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);

@@ -7,8 +7,9 @@
 // sibling reports neither visible nor showing and is left out of its
 // container's children, so a screen reader neither reads it nor lists it;
 // raising one of them tells it which one is showing now. What is drawn does
-// not change. A container that holds such controls also lists, while it is
-// open, a popup menu it owns, so the menu can be found and used from the
+// not change. A container that holds such controls, and such a control,
+// also lists, while it is open, a popup menu it owns, whose parent it is
+// (see ContextMenuAccessible), so the menu can be found and used from the
 // accessibility tree like the menu bar's menus.
 #pragma once
 

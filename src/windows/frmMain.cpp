@@ -13,6 +13,7 @@
 #include "controls/NameBox.h"
 #include "controls/Placement.h"
 #include "controls/ProgramIcon.h"
+#include "controls/ToldEvents.h"
 #include "card/ReadingDialogs.h"
 #include "card/ReadingFile.h"
 #include "card/ReadingPrint.h"
@@ -218,6 +219,8 @@ void frmMain::createResultMenu()
     // it is open.
     mnuResult = new QMenu(fraResult);
     mnuResult->setObjectName(QStringLiteral("mnuResult"));
+    // Shown nowhere; a screen reader says it as the menu opens.
+    mnuResult->setAccessibleName(tr("Reading commands"));
     mnuCopy = mnuResult->addAction(tr("&Copy"));
     mnuCopy->setObjectName(QStringLiteral("mnuCopy"));
     mnuCopyReading = mnuResult->addAction(tr("Copy &Reading"));
@@ -246,6 +249,10 @@ void frmMain::fraResult_ContextMenu(QContextMenuEvent* event)
     m_menuLabel = qobject_cast<QLabel*>(fraResult->childAt(event->pos()));
     mnuCopy->setEnabled(m_menuLabel && m_menuLabel->hasSelectedText());
     mnuResult->popup(event->globalPos());
+    // Shift+F10, or the Menu key, which the window system turns into this
+    // event before the key itself arrives.
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        StartOnFirstCommand(mnuResult);
 }
 
 QString frmMain::ReadingText() const
@@ -301,7 +308,13 @@ void frmMain::TS_Click()
 
 void frmMain::cmdBack_Click()
 {
-    txtNameFirst->setText(QString());
+    {
+        // The box about to take the focus is emptied quietly: a screen
+        // reader told of its caret before its focus would move there
+        // without a word.
+        FormAccessibility::QuietText quiet(txtNameFirst);
+        txtNameFirst->setText(QString());
+    }
     txtNameLast->setText(QString());
     txtNameFirst->setFocus();
     fraMain->raise();

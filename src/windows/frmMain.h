@@ -137,6 +137,8 @@ private:
     // Ctrl+C, Ctrl+S and Ctrl+P, on the result page.
     void createReadingKeys();
     void OpenContextMenuOfFocus();
+    // A menu opened from the keyboard starts on its first command.
+    static void StartOnFirstCommand(QMenu* menu);
     // Copying, saving and printing the reading are offered exactly while a
     // reading is on the screen.
     void ShowReadingCommands(bool available);

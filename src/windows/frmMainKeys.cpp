@@ -4,14 +4,26 @@
 
 #include "controls/TabStrip.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+
+namespace {
+
+// How long a keyboard-opened menu stays on its own before its first command
+// is selected, while assistive technology listens.
+constexpr std::chrono::milliseconds kMenuToldFirst{150};
+
+} // namespace
 
 void frmMain::createDesktopKeys()
 {
@@ -53,20 +65,34 @@ void frmMain::OpenContextMenuOfFocus()
                                                               : target->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
     QApplication::sendEvent(target, &request);
-    // A menu opened from the keyboard starts on its first command, as the
-    // desktop's menus do: the arrow keys go on from there, and a screen
-    // reader tells the menu and that command.
-    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-        const QList<QAction*> commands = menu->actions();
-        const auto first = std::find_if(commands.cbegin(), commands.cend(), [](const QAction* command) {
-            return command->isEnabled() && command->isVisible() && !command->isSeparator();
-        });
-        if (first != commands.cend()) {
-            // Told as newly selected even when it was the last one used.
-            menu->setActiveAction(nullptr);
-            menu->setActiveAction(*first);
-        }
+}
+
+void frmMain::StartOnFirstCommand(QMenu* menu)
+{
+    // As the desktop's menus do: the arrow keys go on from there, and a
+    // screen reader tells the menu and that command.
+    const QList<QAction*> commands = menu->actions();
+    const auto first = std::find_if(commands.cbegin(), commands.cend(), [](const QAction* command) {
+        return command->isEnabled() && command->isVisible() && !command->isSeparator();
+    });
+    if (first == commands.cend())
+        return;
+    // Told as newly selected even when it was the last one used.
+    menu->setActiveAction(nullptr);
+    if (!QAccessible::isActive()) {
+        menu->setActiveAction(*first);
+        return;
     }
+    // A screen reader tells the menu when it takes the focus, but passes
+    // over that focus if the command's comes before it has read the menu:
+    // the command is selected a moment later.
+    QAccessibleEvent opened(menu, QAccessible::Focus);
+    QAccessible::updateAccessibility(&opened);
+    QTimer::singleShot(kMenuToldFirst, menu, [menu, command = QPointer<QAction>(*first)] {
+        // Unless the arrow keys have chosen one meanwhile.
+        if (command && menu->isVisible() && !menu->activeAction())
+            menu->setActiveAction(command);
+    });
 }
 
 void frmMain::ShowReadingCommands(bool available)

@@ -5,6 +5,7 @@
 #include "controls/FormStyle.h"
 #include "controls/Placement.h"
 #include "controls/ProgramIcon.h"
+#include "controls/ToldEvents.h"
 #include "controls/Twips.h"
 #include "reading/AppInfo.h"
 #include "platform/Forms.h"
@@ -13,7 +14,6 @@
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -208,13 +208,9 @@ void frmNagScreen2::Box_GotFocus(QWidget* box)
 {
     if (TrimBlanks(boxText(box)) != placeholderOf(box))
         return;
-    // A screen reader told of the box's change before its focus would take
-    // the box as known already and say nothing of it: the focus is told
-    // first (Qt tells it once more afterwards, which changes nothing).
-    if (QAccessible::isActive()) {
-        QAccessibleEvent focus(box, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    // Qt tells the focus only after this: the placeholder goes quietly, and
+    // a screen reader reads the box, empty, when it hears of the focus.
+    FormAccessibility::QuietText quiet(box);
     setBoxText(box, QString());
 }
 

@@ -58,8 +58,10 @@ class AssistiveEndToEnd(scenario.Scenario):
         """Alt+G and Alt+D pressed as one quick chord (Alt down, the letter
         down and up, Alt up at once) leave the focus where the command
         puts it, never on the menu bar: on the reading's first tab, and in
-        the emptied first name box."""
-        log = self.listen()
+        the emptied first name box. The box is emptied without a word of
+        its text or caret before its focus, which Orca would take for the
+        focus and move there silently."""
+        log = self.listen("object:text-changed", "object:text-caret-moved")
         run, frame, window = self.start()
         self.enter_names(frame, window)
         for attempt in range(4):
@@ -71,6 +73,9 @@ class AssistiveEndToEnd(scenario.Scenario):
             self.desktop.xdotool("key", "alt+d")
             self.settle_focus(log, start, ("text", "Enter Your Pet's First Name"),
                               f"the first name box after Alt+D, attempt {attempt + 1}")
+            told = [(event["type"], event["detail"]) for event in log.pump()[start:]
+                    if event["name"] == "Enter Your Pet's First Name" and event["type"] != FOCUSED]
+            self.assertEqual(told, [], f"the first name box after Alt+D, attempt {attempt + 1}")
             self.desktop.type("Charlie")
             self.desktop.key("Tab")
             self.desktop.type("Max")
@@ -81,8 +86,14 @@ class AssistiveEndToEnd(scenario.Scenario):
         """The exit window tells its appeal as its description, and each box
         of the refer-a-friend form takes the focus under its name: on the
         first visit, while its placeholder goes away, and on the next, once
-        it holds what was typed or its placeholder is back."""
-        log = self.listen("object:text-changed:delete")
+        it holds what was typed or its placeholder is back.
+
+        Orca passes over a focus event while a later one of the same object
+        waits, and takes a caret or text event of the focused box for the
+        focus, moving there without a word: the box's focus is told once,
+        and nothing of its text before it. A key typed right after Tab
+        replaces the placeholder."""
+        log = self.listen("object:text-changed", "object:text-caret-moved")
         run, _, window = self.start()
         self.desktop.close_window(window)
         exit_frame, exit_window = self.assert_exit_window_replaces_main(run, window)
@@ -95,14 +106,17 @@ class AssistiveEndToEnd(scenario.Scenario):
 
         self.desktop.focus(exit_window)
         # Tabs to each box: from "Exit" at the top of the order, and round
-        # again past the hidden message box, the link and "Exit".
-        boxes = (("Your Name", 3), ("Your Email Address", 2), ("Friend's Email Address", 1), ("Friend's Name", 1))
+        # again past the hidden message box, the link and "Exit". What is
+        # typed goes in the same stroke of keys as the Tabs.
+        boxes = (("Your Name", 3, ""), ("Your Email Address", 2, ""), ("Friend's Email Address", 1, ""),
+                 ("Friend's Name", 1, "z"))
+        typed = {}
         for visit in ("first", "second"):
-            for box, tabs in boxes:
-                if visit == "second" and box == "Your Name":
-                    tabs = 6
+            for box, tabs, text in boxes:
+                if visit == "second":
+                    tabs, text = (6 if box == "Your Name" else tabs), ""
                 start = len(log.pump())
-                self.desktop.key(*["Tab"] * tabs)
+                self.desktop.key(*["Tab"] * tabs, *text)
 
                 def box_focus():
                     gained = [event for event in log.pump()[start:]
@@ -110,41 +124,58 @@ class AssistiveEndToEnd(scenario.Scenario):
                     return gained[-1]["name"] if gained else None
                 wait_for(box_focus, f"a box to take the focus, {visit} visit")
                 self.assertEqual(box_focus(), box, f"{visit} visit")
-                # A reader that hears of the placeholder going before the
-                # focus says nothing of the box.
+                # Qt's own focus event comes last of the box's events.
+                time.sleep(0.3)
                 told = [(event["type"], event["detail"]) for event in log.pump()[start:] if event["name"] == box
                         and (event["type"] == FOCUSED and event["detail"] == 1
-                             or event["type"].startswith("object:text-changed:delete"))]
-                self.assertEqual(told[0], (FOCUSED, 1), f"{box}, {visit} visit: {told}")
+                             or event["type"].startswith(("object:text-changed", "object:text-caret-moved")))]
+                if text:
+                    told = told[:told.index((FOCUSED, 1)) + 1] if (FOCUSED, 1) in told else told
+                self.assertEqual(told, [(FOCUSED, 1)], f"{box}, {visit} visit")
                 if visit == "first" and box == "Your Name":
                     self.desktop.type("Ann")
-        name_box = a11y.find(exit_frame, a11y.named("Your Name", "text"), "the name box")
-        self.assertEqual(a11y.text_of(name_box), "Ann")
+                    typed[box] = "Ann"
+                if text:
+                    typed[box] = text
+        for box, text in typed.items():
+            self.assertEqual(a11y.text_of(a11y.find(exit_frame, a11y.named(box, "text"), box)), text)
         self.assertIsNone(run.process.poll())
 
     def test_context_menu_opened_by_keyboard_is_told(self):
-        """Shift+F10 on the result page opens its menu with
-        its first command selected, as desktop menus do: the focus goes to
-        that item of the menu (Copy, with no text selected, is not
-        available), and Escape brings it back to the tab."""
-        log = self.listen()
+        """Shift+F10 and the Menu key on the result page open its menu as
+        desktop menus open: the menu takes the focus under its name, then
+        its first command (Copy, with no text selected, is not available),
+        and Escape brings the focus back to the tab. The menu is a child of
+        the page, so a screen reader keeps the window as the active one,
+        and the window is not told as activated again as the menu takes and
+        gives back the keyboard."""
+        log = self.listen("window:activate", "window:deactivate")
         run, frame, window = self.start()
         self.enter_names(frame, window)
         self.desktop.key("Tab", "Return")
         wait_for(lambda: self.focus_since(log, 0) == ("page tab", "Interpretation of First Name"),
                  "the focus on the first name's tab")
         # Opened again, it starts on its first command again.
-        for opening in ("first", "second"):
+        for key in ("shift+F10", "Menu", "shift+F10"):
             start = len(log.pump())
-            self.desktop.key("shift+F10")
+            self.desktop.key(key)
             wait_for(lambda: self.focus_since(log, start) == ("menu item", "Copy Reading"),
-                     f"the focus on the menu's first command, opening {opening}")
+                     f"the focus on the menu's first command after {key}")
+            gained = [(event["role"], event["name"]) for event in log.pump()[start:]
+                      if event["type"] == FOCUSED and event["detail"] == 1]
+            self.assertEqual(gained, [("popup menu", "Reading commands"), ("menu item", "Copy Reading")], key)
             item = a11y.find(frame, a11y.named("Copy Reading", "menu item"), "the command in the tree")
-            self.assertEqual(item.parent.getRoleName(), "popup menu")
-            start = len(log.pump())
+            menu = item.parent
+            self.assertEqual(menu.getRoleName(), "popup menu")
+            self.assertEqual(menu.parent.name, "Result page")
+            self.assertEqual(menu.parent.getChildAtIndex(menu.getIndexInParent()).name, "Reading commands")
             self.desktop.key("Escape")
             wait_for(lambda: self.focus_since(log, start) == ("page tab", "Interpretation of First Name"),
-                     "the focus back on the tab")
+                     f"the focus back on the tab after {key}")
+            time.sleep(0.3)
+            told = [(event["type"], event["name"]) for event in log.pump()[start:]
+                    if event["type"].startswith("window:")]
+            self.assertEqual(told, [], key)
         self.assertIsNone(run.process.poll())
 
     def test_result_labels_give_character_boxes(self):
