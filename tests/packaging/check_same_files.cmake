@@ -3,6 +3,7 @@
 # package builds (SECOND) hold the same paths: every file, folder and link.
 # Run once both exist:
 #   cmake -DFIRST=<cpack .deb> -DSECOND=<dpkg-buildpackage .deb> -P check_same_files.cmake
+cmake_minimum_required(VERSION 3.22)
 function(package_paths deb out)
   execute_process(COMMAND dpkg-deb --fsys-tarfile ${deb}
                   COMMAND tar -t
@@ -15,8 +16,10 @@ function(package_paths deb out)
   string(REPLACE "\n" ";" paths "${listing}")
   list(FILTER paths EXCLUDE REGEX "^$")
   # Folders are listed with a trailing slash by one archiver and not by
-  # another; the name is what counts.
+  # another, and the root folder by one only; the names below it are what
+  # counts.
   list(TRANSFORM paths REPLACE "/$" "")
+  list(REMOVE_ITEM paths ".")
   list(SORT paths)
   set(${out} ${paths} PARENT_SCOPE)
 endfunction()
