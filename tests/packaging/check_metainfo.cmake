@@ -70,7 +70,8 @@ list(LENGTH noted noted_count)
 require("${release_count} releases, ${noted_count} with notes" release_count EQUAL noted_count)
 
 string(REGEX MATCHALL "<screenshot[ >]" screenshot_tags "${xml}")
-string(REGEX MATCHALL "<screenshot( [^>]*)?>[ \n]*<caption>[^<]+</caption>[ \n]*<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+</image>[ \n]*</screenshot>"
+# The English caption first, then any translations of it.
+string(REGEX MATCHALL "<screenshot( [^>]*)?>[ \n]*<caption>[^<]+</caption>[ \n]*(<caption xml:lang=\"[^\"]+\">[^<]+</caption>[ \n]*)*<image type=\"source\" width=\"[0-9]+\" height=\"[0-9]+\">[^<]+</image>[ \n]*</screenshot>"
        screenshots "${xml}")
 list(LENGTH screenshot_tags screenshot_count)
 list(LENGTH screenshots complete_count)
