@@ -2,6 +2,8 @@
 // Start-up in one process with the fake platform: the refusal of a second
 // copy, the order of the steps, the choice of the promotion label, a
 // settings store that cannot be used and the update reminder switched off.
+// The cases about the reminder's moment start with the reminder on, whatever
+// this build's default (RURUDEZ_UPDATE_REMINDER).
 #include "app/SingleInstance.h"
 #include "app/modMain.h"
 #include "FakePlatform.h"
@@ -120,7 +122,7 @@ void tst_StartApplication::stepsRunInOrder()
     };
     platform.randoms = {0.25f};
 
-    modMain::StartApplication();
+    modMain::StartApplication(modMain::UpdateReminder::On);
 
     // The question came after the seed and before the main window.
     QCOMPARE(platform.messages.size(), 1);
@@ -231,7 +233,7 @@ void tst_StartApplication::reminderMomentStoredAfterTheFirstPaint()
                                                                    : QByteArray();
     const QStringList filesBefore = QFileInfo(platform.settingsPath).dir().entryList(QDir::Files | QDir::Hidden);
 
-    modMain::StartApplication();
+    modMain::StartApplication(modMain::UpdateReminder::On);
 
     auto* window = Forms::find<frmMain>();
     QVERIFY(window);
@@ -279,7 +281,7 @@ void tst_StartApplication::unusableStoreDoesNotStopStartUp()
     }
     const QString blocker = folder + QStringLiteral("-blocker");
 
-    modMain::StartApplication();
+    modMain::StartApplication(modMain::UpdateReminder::On);
 
     if (setup == QLatin1String("write fails")) {
         QVERIFY(FileHelpers::writeFile(blocker, "not a folder"));
