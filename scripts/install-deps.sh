@@ -26,9 +26,10 @@ run=(xdg-utils qt6-qpa-plugins qt6-wayland qt6-translations-l10n)
 # reader, as Qt's own tests do.
 # cpack's Debian generator needs file and dpkg-shlibdeps (dpkg-dev) to work
 # out the dependencies; it writes the archive itself and needs no fakeroot.
-# lintian checks the package.
+# lintian checks the package; debhelper builds the Debian source package
+# (scripts/source-package.sh); flatpak-builder reads the Flatpak manifest.
 test=(qt6-base-private-dev xvfb xauth xdotool xclip x11-utils poppler-utils weston python3 python3-pyatspi python3-xlib at-spi2-core dbus strace
-      desktop-file-utils appstream dpkg-dev file lintian clang
+      desktop-file-utils appstream dpkg-dev file lintian debhelper flatpak-builder clang
       libclang-rt-14-dev libbenchmark-dev hyperfine)
 
 wanted=("${build[@]}")

@@ -22,6 +22,10 @@
 #include <QEvent>
 #include <QIcon>
 
+#ifndef RURUDEZ_UPDATE_REMINDER
+#error "RURUDEZ_UPDATE_REMINDER must be defined to 1 or 0 by the build"
+#endif
+
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -103,7 +107,16 @@ void SetUpApplication(QApplication& app)
     ReadingPrint::SetPrinting(PrintModule::Loader(PrintModule::BesideThisModule()));
 }
 
-void StartApplication()
+UpdateReminder BuiltInUpdateReminder()
+{
+#if RURUDEZ_UPDATE_REMINDER
+    return UpdateReminder::On;
+#else
+    return UpdateReminder::Off;
+#endif
+}
+
+void StartApplication(UpdateReminder reminder)
 {
     // Logout or a closed terminal end the program cleanly from here on.
     ignoringErrors([] { EndOnSignal::install(); });
@@ -121,7 +134,8 @@ void StartApplication()
     ignoringErrors([] { SettingsStore::RemoveLeftovers(); });
     ignoringErrors([] { Platform::current().seedRandom(); });
     bool firstStart = false;
-    ignoringErrors([&] { firstStart = modHelp::CheckUpdateReminder(); });
+    if (reminder == UpdateReminder::On)
+        ignoringErrors([&] { firstStart = modHelp::CheckUpdateReminder(); });
     ignoringErrors([&] {
         // Closing the main window leads into the exit sequence.
         frmMain::setUnloadHandler(ExitSequence::MainWindowUnload);

@@ -8,10 +8,11 @@
 //      end through UnloadAllForms and do nothing else;
 //   2. clear what a killed run left of a settings write
 //      (SettingsStore::RemoveLeftovers), then seed the random generator;
-//   3. the update reminder (it may ask its question before any window opens);
-//   4. show the main window; on a first start, the reminder's moment is
-//      stored right after the window's first paint, so that no wait for the
-//      disk comes before the window is on the screen;
+//   3. the update reminder, when it is on (it may ask its question before
+//      any window opens);
+//   4. show the main window; on a first start with the reminder on, its
+//      moment is stored right after the window's first paint, so that no
+//      wait for the disk comes before the window is on the screen;
 //   5. CoBrand_Randomize.
 #pragma once
 
@@ -29,7 +30,16 @@ namespace modMain {
 // (PrintModule).
 void SetUpApplication(QApplication& app);
 
-void StartApplication();
+// Whether start-up runs the update reminder. The build option
+// RURUDEZ_UPDATE_REMINDER (on by default) chooses what the program does;
+// builds whose updates a distribution or Flathub delivers turn it off. Off,
+// the reminder's stored moment is neither read nor written, and nothing is
+// asked; Help > Check for Software Update opens the download page all the
+// same.
+enum class UpdateReminder { On, Off };
+UpdateReminder BuiltInUpdateReminder();
+
+void StartApplication(UpdateReminder reminder = BuiltInUpdateReminder());
 
 // Draws r in [0, 1) and sets intCoBrandRandomNumber to r * 6 + 1 rounded
 // to the nearest integer, halves to even (1 to 7). 2, 4 and 6 bring

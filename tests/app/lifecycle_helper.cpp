@@ -165,7 +165,9 @@ int startProgram(int argc, char* argv[])
         std::_Exit(3);
     });
 
-    modMain::StartApplication();
+    // With the reminder whatever the build: its first-start moment is part
+    // of what the end must leave in place.
+    modMain::StartApplication(modMain::UpdateReminder::On);
     return app.exec();
 }
 

@@ -66,7 +66,7 @@ void tst_CommandLineWindow::opensTheWindow()
     for (QString& argument : arguments)
         argument.replace(QStringLiteral("<files>"), files.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "FLATPAK_ID"})
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -82,12 +82,13 @@ void tst_CommandLineWindow::opensTheWindow()
     const auto errors = [&errorFile] { return FileHelpers::readFile(errorFile); };
     program.start(QStringLiteral(RURUDEZ_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
-    // The settings file is written by the window's start-up, which the
-    // terminal never reaches.
-    const QString settings = home.filePath(QStringLiteral("rurudez/rurudez.ini"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(settings) || program.state() == QProcess::NotRunning, 30000);
+    // The instance lock is taken by the window's start-up, which the
+    // terminal never reaches (and, unlike the settings file, in a build
+    // without the update reminder too).
+    const QString lock = home.filePath(QStringLiteral("rurudez.lock"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock) || program.state() == QProcess::NotRunning, 30000);
     QVERIFY2(program.state() == QProcess::Running, errors().constData());
-    QVERIFY(QFile::exists(settings));
+    QVERIFY(QFile::exists(lock));
     // Still there a moment later: it waits for its user.
     QVERIFY2(!program.waitForFinished(1000), errors().constData());
     program.terminate();

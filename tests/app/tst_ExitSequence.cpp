@@ -90,7 +90,7 @@ void tst_ExitSequence::closingThenLeaving()
     QFETCH(QString, leaveWay);
 
     FakePlatform platform;
-    modMain::StartApplication();
+    modMain::StartApplication(modMain::UpdateReminder::On);
     QPointer<frmMain> window = Forms::find<frmMain>();
     QVERIFY(window);
     // A first start stores its moment once the window has been painted.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Start-up in one process with the fake platform: the refusal of a second
-// copy, the order of the steps, the choice of the promotion label and a
-// settings store that cannot be used.
+// copy, the order of the steps, the choice of the promotion label, a
+// settings store that cannot be used and the update reminder switched off.
+// The cases about the reminder's moment start with the reminder on, whatever
+// this build's default (RURUDEZ_UPDATE_REMINDER).
 #include "app/SingleInstance.h"
 #include "app/modMain.h"
 #include "FakePlatform.h"
@@ -65,6 +67,8 @@ private slots:
     void reminderMomentStoredAfterTheFirstPaint();
     void unusableStoreDoesNotStopStartUp_data();
     void unusableStoreDoesNotStopStartUp();
+    void updateReminderSwitch_data();
+    void updateReminderSwitch();
 };
 
 void tst_StartApplication::cleanup()
@@ -118,7 +122,7 @@ void tst_StartApplication::stepsRunInOrder()
     };
     platform.randoms = {0.25f};
 
-    modMain::StartApplication();
+    modMain::StartApplication(modMain::UpdateReminder::On);
 
     // The question came after the seed and before the main window.
     QCOMPARE(platform.messages.size(), 1);
@@ -229,7 +233,7 @@ void tst_StartApplication::reminderMomentStoredAfterTheFirstPaint()
                                                                    : QByteArray();
     const QStringList filesBefore = QFileInfo(platform.settingsPath).dir().entryList(QDir::Files | QDir::Hidden);
 
-    modMain::StartApplication();
+    modMain::StartApplication(modMain::UpdateReminder::On);
 
     auto* window = Forms::find<frmMain>();
     QVERIFY(window);
@@ -277,7 +281,7 @@ void tst_StartApplication::unusableStoreDoesNotStopStartUp()
     }
     const QString blocker = folder + QStringLiteral("-blocker");
 
-    modMain::StartApplication();
+    modMain::StartApplication(modMain::UpdateReminder::On);
 
     if (setup == QLatin1String("write fails")) {
         QVERIFY(FileHelpers::writeFile(blocker, "not a folder"));
@@ -295,6 +299,65 @@ void tst_StartApplication::unusableStoreDoesNotStopStartUp()
     // A file the program does not understand is not rewritten.
     if (setup == QLatin1String("malformed"))
         QCOMPARE(FileHelpers::readFile(platform.settingsPath), QByteArray("[Settings\n\x99\xca=\n"));
+}
+
+void tst_StartApplication::updateReminderSwitch_data()
+{
+    QTest::addColumn<QString>("reminder"); // "on", "off", or "as built": no argument
+    QTest::addColumn<QString>("stored");   // before the start; null: no entry
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("storedAfter"); // null: no file at all
+
+    const QString old = QStringLiteral("2026-11-20T10:00:00");
+    const QString renewed = QStringLiteral("2026-12-12T10:00:00");
+    QTest::newRow("on, old date: asks and renews") << "on" << old << true << renewed;
+    QTest::newRow("off, old date: asks nothing") << "off" << old << false << old;
+    QTest::newRow("off, no date: writes nothing") << "off" << QString() << false << QString();
+    QTest::newRow("off, a value that is not a date") << "off" << "31/31/31" << false << "31/31/31";
+    // StartApplication unless told otherwise: what this build was
+    // configured with.
+    const bool builtIn = RURUDEZ_UPDATE_REMINDER_BUILT_IN;
+    QTest::newRow("as built, old date") << "as built" << old << builtIn << (builtIn ? renewed : old);
+}
+
+// Off, start-up leaves the store's file byte for byte as it was, and
+// creates none; the window comes up all the same.
+void tst_StartApplication::updateReminderSwitch()
+{
+    QFETCH(QString, reminder);
+    QFETCH(QString, stored);
+    QFETCH(bool, asked);
+    QFETCH(QString, storedAfter);
+
+    FakePlatform platform;
+    platform.clock = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
+    if (!stored.isNull())
+        QVERIFY(SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), stored));
+    const QByteArray before = stored.isNull() ? QByteArray() : FileHelpers::readFile(platform.settingsPath);
+    const QDir folder = QFileInfo(platform.settingsPath).dir();
+    const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden);
+
+    if (reminder == QLatin1String("on"))
+        modMain::StartApplication(modMain::UpdateReminder::On);
+    else if (reminder == QLatin1String("off"))
+        modMain::StartApplication(modMain::UpdateReminder::Off);
+    else
+        modMain::StartApplication();
+
+    auto* window = Forms::find<frmMain>();
+    QVERIFY(window);
+    QVERIFY(letTheWindowPaint(window));
+    QCOMPARE(platform.messages.size(), asked ? 1 : 0);
+    if (storedAfter.isNull()) {
+        QVERIFY(!QFile::exists(platform.settingsPath));
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), filesBefore);
+        return;
+    }
+    QTRY_COMPARE(storedMoment(), std::optional<QString>(storedAfter));
+    if (stored == storedAfter) {
+        QCOMPARE(FileHelpers::readFile(platform.settingsPath), before);
+        QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), filesBefore);
+    }
 }
 
 RURUDEZ_TEST_MAIN(tst_StartApplication)

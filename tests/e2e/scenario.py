@@ -28,6 +28,9 @@ from waiting import E2EError, ProcessGone, wait_for
 
 PROGRAM = None
 HELP_ADDRESS = "https://www.rurudez.com/rurudez-help.html"
+# Whether the program was built with the update reminder
+# (RURUDEZ_UPDATE_REMINDER); without it, it stores nothing.
+UPDATE_REMINDER = True
 DESKTOP = None
 # Every program process a test started, ended again whatever happens.
 STARTED = []
@@ -133,10 +136,14 @@ class Scenario(unittest.TestCase):
         window = wait_for(lambda: run.windows(CAPTION), "the main window on the screen")
         self.assertEqual(len(window), 1, "one main window")
         # A fresh HOME: the first start stores the date quietly and asks
-        # nothing about updates.
+        # nothing about updates; built without the reminder, it stores
+        # nothing at all.
         self.assertTrue(run.no_alert(), "no question at the first start")
-        wait_for(lambda: os.path.isfile(os.path.join(self.sandbox.config_home, "rurudez", "rurudez.ini")),
-                 "the settings file in the sandbox's configuration folder")
+        settings = os.path.join(self.sandbox.config_home, "rurudez", "rurudez.ini")
+        if UPDATE_REMINDER:
+            wait_for(lambda: os.path.isfile(settings), "the settings file in the sandbox's configuration folder")
+        else:
+            self.assertFalse(os.path.exists(os.path.dirname(settings)), "no settings folder without the reminder")
         return run, frame, window[0]
 
     @staticmethod
@@ -209,13 +216,15 @@ class Scenario(unittest.TestCase):
 
 
 def main():
-    global PROGRAM, HELP_ADDRESS
+    global PROGRAM, HELP_ADDRESS, UPDATE_REMINDER
     parser = argparse.ArgumentParser(add_help=False)
     parser.add_argument("--program", required=True)
     parser.add_argument("--help-address", default=HELP_ADDRESS)
+    parser.add_argument("--no-update-reminder", action="store_true")
     options, rest = parser.parse_known_args()
     PROGRAM = os.path.abspath(options.program)
     HELP_ADDRESS = options.help_address
+    UPDATE_REMINDER = not options.no_update_reminder
     if not os.access(PROGRAM, os.X_OK):
         sys.exit(f"not an executable program: {PROGRAM}")
 

@@ -23,7 +23,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import accessibility as a11y  # noqa: E402
 import scenario as base  # noqa: E402
 from desktop import Desktop  # noqa: E402
-from runner import program_from_command_line, run_tests  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 PRINT_SUPPORT = "libQt6PrintSupport.so"
@@ -121,10 +120,5 @@ class PrintOnDemand(base.Scenario):
         self.assert_window_goes_on(run, frame)
 
 
-def main():
-    base.PROGRAM, rest = program_from_command_line()
-    run_tests(rest, cleanup=base.stop_everything)
-
-
 if __name__ == "__main__":
-    main()
+    base.main()
