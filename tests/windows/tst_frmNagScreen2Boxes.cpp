@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QtTest>
 
 using namespace NagScreenFixture;
@@ -21,6 +22,8 @@ private slots:
     void focusLeavingTheWindowIsNotLeavingTheBox();
     void blankFilter_data();
     void blankFilter();
+    void longPasteKeepsWholeCharacters_data();
+    void longPasteKeepsWholeCharacters();
 };
 
 void tst_frmNagScreen2Boxes::boxesOpenOnTheirPlaceholders_data()
@@ -181,6 +184,37 @@ void tst_frmNagScreen2Boxes::blankFilter()
         QCOMPARE(message.parent, f.form.get());
     }
     QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void tst_frmNagScreen2Boxes::longPasteKeepsWholeCharacters_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("pasted"); // emoji, two UTF-16 units each
+    QTest::addColumn<int>("kept");
+
+    for (const char* box : {"txtName", "txtEmail", "txtFriendEmail", "txtFriendName"}) {
+        QTest::addRow("%s: 20,000 emoji", box) << box << 20000 << 20000;
+        QTest::addRow("%s: 40,000 emoji", box) << box << 40000 << 32767;
+    }
+}
+
+// A box takes 32,767 characters, an emoji counting as one, and cuts a
+// longer paste between two of them.
+void tst_frmNagScreen2Boxes::longPasteKeepsWholeCharacters()
+{
+    QFETCH(QString, box);
+    QFETCH(int, pasted);
+    QFETCH(int, kept);
+
+    Fixture f;
+    QVERIFY(f.showActive());
+    auto* target = qobject_cast<QLineEdit*>(f.box(box));
+    QVERIFY(target);
+    f.enter(target);
+    const QString dog = QStringLiteral("\U0001F415");
+    QApplication::clipboard()->setText(dog.repeated(pasted));
+    target->paste();
+    QCOMPARE(target->text(), dog.repeated(kept));
 }
 
 RURUDEZ_TEST_MAIN(tst_frmNagScreen2Boxes)
