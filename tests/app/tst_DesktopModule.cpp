@@ -15,8 +15,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <elf.h>
 #include <ftw.h>
 #include <fcntl.h>
+#include <link.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +31,10 @@ enum class Fault {
     Missing,
     Fifo,
     CutShort,
+    // Whole in size, but a header says otherwise: a segment reaching past
+    // the end, or no program headers at all.
+    SegmentPastTheEnd,
+    NoProgramHeaders,
     NotALibrary,
     NoEntry,
     OwnedByAnother,
@@ -89,6 +95,36 @@ struct Tree {
     ~Tree() { ::nftw(path.constData(), removeEntry, 16, FTW_DEPTH | FTW_PHYS); }
 };
 
+// Changes the ELF header or the first loaded segment's header of the
+// library at `library` as `fault` says.
+bool patchHeaders(Fault fault, const QByteArray& library)
+{
+    const int fd = ::open(library.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ElfW(Ehdr) header{};
+    bool done = ::pread(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
+    if (done && fault == Fault::NoProgramHeaders) {
+        header.e_phnum = 0;
+        done = ::pwrite(fd, &header, sizeof header, 0) == ssize_t(sizeof header);
+    } else if (done) {
+        struct stat status {};
+        done = ::fstat(fd, &status) == 0;
+        for (int index = 0; done && index < header.e_phnum; ++index) {
+            ElfW(Phdr) segment{};
+            const off_t at = off_t(header.e_phoff + quint64(index) * sizeof segment);
+            done = ::pread(fd, &segment, sizeof segment, at) == ssize_t(sizeof segment);
+            if (done && segment.p_type == PT_LOAD && segment.p_offset > 0) {
+                segment.p_filesz = ElfW(Xword)(status.st_size);
+                done = ::pwrite(fd, &segment, sizeof segment, at) == ssize_t(sizeof segment);
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return done;
+}
+
 // Puts the library for `fault` at `library` in `folder`; false when the
 // tree cannot be made.
 bool lay(Fault fault, const QByteArray& folder, const QByteArray& library)
@@ -110,6 +146,9 @@ bool lay(Fault fault, const QByteArray& folder, const QByteArray& library)
     switch (fault) {
     case Fault::CutShort:
         return ::truncate(library.constData(), 8192) == 0;
+    case Fault::SegmentPastTheEnd:
+    case Fault::NoProgramHeaders:
+        return patchHeaders(fault, library);
     case Fault::OwnedByAnother:
         return ::chown(library.constData(), anotherUser(), anotherUser()) == 0;
     case Fault::FolderOwnedByAnother:
@@ -178,6 +217,10 @@ void tst_DesktopModule::loadsOnlyItsOwnLibrary_data()
                           << beside + QStringLiteral(": not a regular file");
     QTest::newRow("cut short to 8 KiB") << QByteArray() << Place::Installed << Fault::CutShort << false
                                         << installed + QStringLiteral(": cut short");
+    QTest::newRow("a segment past the end") << QByteArray() << Place::Beside << Fault::SegmentPastTheEnd << false
+                                            << beside + QStringLiteral(": cut short");
+    QTest::newRow("no program headers") << QByteArray() << Place::Beside << Fault::NoProgramHeaders << false
+                                        << beside + QStringLiteral(": not a library");
     QTest::newRow("not a library") << QByteArray() << Place::Beside << Fault::NotALibrary << false
                                    << beside + QStringLiteral(": not a library");
     QTest::newRow("no entry") << QByteArray() << Place::Beside << Fault::NoEntry << false
