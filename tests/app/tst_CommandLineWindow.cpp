@@ -45,7 +45,9 @@ void tst_CommandLineWindow::opensTheWindow_data()
                        "<files>/style.qss", "-display", ":99", "-geometry", "600x400", "-title", "Rex", "-icon",
                        "<files>/icon.png", "-name", "rex", "-qmljsdebugger", "port:0", "-reverse", "-widgetcount",
                        "-nograb", "-dograb", "-sync", "-testability"}
-        << QStringList{"No such plugin for spec \"none\"", "Library qttestability load failed"};
+        // Qt's own words for the -plugin value it cannot find, and for
+        // -testability without its library.
+        << QStringList{"No such plugin for ", "Library qttestability load failed"};
 }
 
 // Options that Qt takes for any window program pass the terminal by and

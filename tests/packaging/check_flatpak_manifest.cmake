@@ -15,13 +15,7 @@ if(NOT result EQUAL 0 OR NOT errors STREQUAL "")
   message(FATAL_ERROR "flatpak-builder --show-manifest (exit status ${result}) said:\n${errors}")
 endif()
 
-set(faults "")
-# require(<fault> <condition>...): notes the fault unless the condition holds.
-function(require fault)
-  if(NOT (${ARGN}))
-    set(faults "${faults}  ${fault}\n" PARENT_SCOPE)
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/require.cmake)
 # json_or_empty(<out> <member>...): the member, or "" when it is missing.
 function(json_or_empty out)
   string(JSON value ERROR_VARIABLE missing GET "${manifest}" ${ARGN})

@@ -33,13 +33,7 @@ endif()
 message(STATUS "${report}")
 
 file(READ ${METAINFO} xml)
-set(faults "")
-# require(<fault> <condition>...): notes the fault unless the condition holds.
-function(require fault)
-  if(NOT (${ARGN}))
-    set(faults "${faults}  ${fault}\n" PARENT_SCOPE)
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/require.cmake)
 
 string(REGEX MATCH "<developer id=\"[^\"]+\">[ \n]*<name>[^<]+</name>[ \n]*</developer>" developer "${xml}")
 require("no <developer id=\"...\"> with a <name>" developer)
