@@ -16,7 +16,7 @@
 
 namespace LockSession {
 
-inline const QString kHelper = QStringLiteral(LIFECYCLE_HELPER);
+inline const QString kHelper = QStringLiteral(HELPER);
 
 // Run as root, the test plays an ordinary user with the id below: root
 // opens any file, and a file another user owns is part of what is tried.

@@ -20,36 +20,20 @@
 //       With "stay" the main window is left open until the process is
 //       ended from outside.
 //
-//   lifecycle_helper settings
-//       Prints "writing", then writes the program's settings entry over and
-//       over with the real platform until it is killed: a run that can be
-//       ended at any moment of a settings write.
 //
-//   lifecycle_helper settings-once
-//       Reads the program's settings entry and writes it once, as a first
-//       start does, with the real platform. Prints "read <value>" (or
-//       "read nothing" when the store cannot be read) and "written yes" or
-//       "written no"; how long both took goes to standard error as
-//       "took <ms> ms".
-//
-//   lifecycle_helper open
-//       Reads an address from its standard input (it may be longer than a
-//       program argument can be), hands it to the real platform's browser
-//       launcher and prints "handed over" or "not handed over".
+// The settings store and the browser launcher have their own stand-in,
+// platform_helper (tests/platform).
 #include "app/SingleInstance.h"
 #include "app/modMain.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
 #include "platform/Forms.h"
-#include "platform/Platform.h"
-#include "platform/SettingsStore.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -57,7 +41,6 @@
 #include <QWindow>
 
 #include <cstdio>
-#include <optional>
 
 namespace {
 
@@ -171,40 +154,6 @@ int startProgram(int argc, char* argv[])
     return app.exec();
 }
 
-int writeSettings(int argc, char* argv[])
-{
-    QCoreApplication app(argc, argv);
-    say(QStringLiteral("writing"));
-    for (qint64 round = 0;; ++round)
-        SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
-                                    QStringLiteral("2026-01-01T00:00:00 #") + QString::number(round));
-}
-
-int useSettingsOnce(int argc, char* argv[])
-{
-    QCoreApplication app(argc, argv);
-    QElapsedTimer clock;
-    clock.start();
-    const std::optional<QString> read = SettingsStore::ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration"));
-    const bool written = SettingsStore::WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"),
-                                                     QStringLiteral("2026-12-12T10:00:00"));
-    std::fprintf(stderr, "took %lld ms\n", static_cast<long long>(clock.elapsed()));
-    say(QStringLiteral("read ") + read.value_or(QStringLiteral("nothing")));
-    say(written ? QStringLiteral("written yes") : QStringLiteral("written no"));
-    return 0;
-}
-
-int openAddress(int argc, char* argv[])
-{
-    QApplication app(argc, argv);
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        return 2;
-    const bool handedOver = Platform::current().openUrl(QUrl::fromEncoded(input.readAll().trimmed()));
-    say(handedOver ? QStringLiteral("handed over") : QStringLiteral("not handed over"));
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -214,14 +163,6 @@ int main(int argc, char* argv[])
         return holdLock(argc, argv);
     if (mode == "start" && argc > 3)
         return startProgram(argc, argv);
-    if (mode == "settings")
-        return writeSettings(argc, argv);
-    if (mode == "settings-once")
-        return useSettingsOnce(argc, argv);
-    if (mode == "open")
-        return openAddress(argc, argv);
-    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close|stay> <button|close> | settings"
-               " | settings-once | open\n",
-               stderr);
+    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close|stay> <button|close>\n", stderr);
     return 64;
 }

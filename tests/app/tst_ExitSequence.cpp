@@ -202,7 +202,7 @@ void tst_ExitSequence::realProcessEnds()
 
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(LIFECYCLE_HELPER), {QStringLiteral("start"), closeWay, leaveWay});
+    program.start(QStringLiteral(HELPER), {QStringLiteral("start"), closeWay, leaveWay});
     QVERIFY(program.waitForFinished(30000));
 
     const QStringList output = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

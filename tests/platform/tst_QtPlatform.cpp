@@ -25,7 +25,7 @@
 
 namespace {
 
-const QString kHelper = QStringLiteral(LIFECYCLE_HELPER);
+const QString kHelper = QStringLiteral(HELPER);
 
 // A private X server (Xvfb): the X11 platform hands addresses to the desktop
 // the way the program does on a real desktop.

@@ -20,7 +20,7 @@
 
 namespace {
 
-const QString kHelper = QStringLiteral(LIFECYCLE_HELPER);
+const QString kHelper = QStringLiteral(HELPER);
 const QString kSection = QStringLiteral("Settings");
 const QString kKey = QStringLiteral("Duration");
 // What the helper writes, followed by a running number.

@@ -9,7 +9,6 @@
 #include "controls/ResultLabel.h"
 #include "card/ReadingDialogs.h"
 #include "card/ReadingPrint.h"
-#include "print/ReadingPrinter.h"
 #include "controls/TabStrip.h"
 #include "web/modHelp.h"
 #include "TestMain.h"
@@ -51,8 +50,6 @@ private slots:
 void tst_KeyboardOnlyMainWindow::initTestCase()
 {
     WindowsTestCase::initTestCase();
-    // The printing the program loads as a library, linked in.
-    ReadingPrint::SetPrinting(ReadingPrinter::PrintWithDialog);
 }
 
 void tst_KeyboardOnlyMainWindow::readingTabsAndBack_data()
@@ -206,13 +203,15 @@ void tst_KeyboardOnlyMainWindow::desktopKeys()
         asked.append(QStringLiteral("save as ") + suggested);
         return std::optional<ReadingDialogs::SaveTarget>();
     });
-    const auto previousPrint = ReadingPrinter::SetPrintChooser([&asked](QPrinter&, QWidget*) {
+    // The printing that the program loads as a library, stood in for: the
+    // window only hands the reading over.
+    const auto previousPrint = ReadingPrint::SetPrinting([&asked](const ReadingReport&, QWidget*, QString*) {
         asked.append(QStringLiteral("print"));
-        return false;
+        return ReadingPrint::Outcome::Cancelled;
     });
     auto restore = qScopeGuard([&] {
         ReadingDialogs::SetSaveChooser(previousSave);
-        ReadingPrinter::SetPrintChooser(previousPrint);
+        ReadingPrint::SetPrinting(previousPrint);
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     });

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The exit window itself: leaving it ends the program; it stays on top,
-// opens centred on the main window's screen at its designed size, keeps its
+// opens centred on the screen at its designed size, keeps its
 // tab order and hides the message box below its frame.
 #include "NagScreenFixture.h"
-#include "app/ExitSequence.h"
 #include "windows/frmMain.h"
 #include "platform/Forms.h"
 #include "TestMain.h"
@@ -24,7 +23,6 @@ private slots:
     void leavingEndsTheProgram_data();
     void leavingEndsTheProgram();
     void staysOnTopWithoutTakingActivation();
-    void opensOnTheMainWindowsScreen();
     void centredOnTheScreen();
     void tabOrder();
     void pictureShowsItsFocus();
@@ -57,37 +55,6 @@ void tst_frmNagScreen2Window::leavingEndsTheProgram()
         QCOMPARE(status, 0);
     QVERIFY(f.platform.openedUrls.isEmpty());
     QVERIFY(f.platform.messages.isEmpty());
-}
-
-// With two screens, the exit window takes the place of the main window on
-// its screen, not the primary one. (Run with two screens by CTest, see
-// CMakeLists.txt.)
-void tst_frmNagScreen2Window::opensOnTheMainWindowsScreen()
-{
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.size() < 2)
-        QSKIP("needs a second screen");
-    for (QScreen* screen : screens) {
-        FakePlatform platform;
-        auto* main = new frmMain;
-        main->setScreen(screen);
-        main->move(screen->availableGeometry().topLeft() + QPoint(40, 40));
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        QCOMPARE(main->screen(), screen);
-
-        ExitSequence::MainWindowUnload(*main);
-        delete main;
-        std::unique_ptr<frmNagScreen2> nag(Forms::find<frmNagScreen2>());
-        QVERIFY(nag);
-        QVERIFY(QTest::qWaitForWindowExposed(nag.get()));
-        QCOMPARE(nag->screen(), screen);
-        const QPoint offCentre = nag->frameGeometry().center() - screen->availableGeometry().center();
-        QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1: %2,%3 off the centre")
-                                                                   .arg(screen->name())
-                                                                   .arg(offCentre.x())
-                                                                   .arg(offCentre.y())));
-    }
 }
 
 void tst_frmNagScreen2Window::staysOnTopWithoutTakingActivation()

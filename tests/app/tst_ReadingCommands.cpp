@@ -3,9 +3,9 @@
 // commands are, when they can be used, what lands on disk or on the
 // clipboard, and what the user is told when it cannot. The file dialog is
 // answered through ReadingDialogs, the print dialog through ReadingPrinter,
-// whose printing is linked in here; the printer prints into a PDF file. A disk that fills half-way through is played by a limit on the
-// size of this process's files, which fails a write past it as a full disk
-// does.
+// whose printing is linked in here; the printer prints into a PDF file. A
+// disk that fills half-way through is played by a limit on the size of this
+// process's files, which fails a write past it as a full disk does.
 #include "TestMain.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
