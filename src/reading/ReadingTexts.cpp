@@ -8,7 +8,7 @@ namespace {
 // The engine's reading table, keyword line and interpretation of each
 // number in table order, marked so that lupdate finds them; the engine
 // itself knows nothing of Qt. A text changed in the engine and not here
-// stays English (tst_ReadingTexts says so).
+// stays English (tst_Catalogues says so).
 const char* const kMarked[] = {
     // 1
     QT_TRANSLATE_NOOP("Reading", "Leader, Ambitious, Independent"),
