@@ -28,9 +28,10 @@ run=(xdg-utils qt6-qpa-plugins qt6-wayland qt6-translations-l10n)
 # out the dependencies; it writes the archive itself and needs no fakeroot.
 # lintian checks the package; debhelper builds the Debian source package
 # (scripts/source-package.sh); flatpak-builder reads the Flatpak manifest.
+# iwyu finds includes that serve nothing (scripts/check-includes.sh).
 test=(qt6-base-private-dev xvfb xauth xdotool xclip x11-utils poppler-utils weston python3 python3-pyatspi python3-xlib at-spi2-core dbus strace
       desktop-file-utils appstream dpkg-dev file lintian debhelper flatpak-builder clang
-      libclang-rt-14-dev libbenchmark-dev hyperfine)
+      libclang-rt-14-dev libbenchmark-dev hyperfine iwyu)
 
 wanted=("${build[@]}")
 case "${1:-build}" in

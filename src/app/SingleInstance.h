@@ -2,24 +2,16 @@
 // SingleInstance: one running copy of the program per user.
 //
 // The running copy holds an exclusive flock() on a file named after the
-// program in the user's runtime folder, or where LockPlace puts it when
-// there is no runtime folder to trust. That lock alone decides: the file's existence
-// and contents mean nothing, so a file left behind by a copy that was killed
-// is simply locked again, and a copy that stalls between creating the file
-// and locking it loses to whoever locks it first. The system drops the lock
-// when its holder ends, however it ends. Another user has a runtime folder
-// of their own, so their copy does not count.
+// program in the user's runtime folder, or where LockPlace puts it when there
+// is none to trust. Only the lock counts, never the file: one left by a copy
+// that was killed is simply locked again, and the system drops the lock
+// however its holder ends. Another user's copy, with a runtime folder of its
+// own, does not count.
 //
-// Only a regular file is ever opened there, without following a link and
-// without blocking. Whatever else sits at that place (a pipe, a link, a
-// device, an empty folder) and a file this user cannot open (left by a run
-// under another user) is taken away first: the runtime folder is the user's
-// own. Taking things away and creating the file happen under a short flock
-// on the runtime folder itself, so that nothing another copy has just
-// created and locked is ever removed.
-//
-// Nothing here waits for the disk: the lock lives in the runtime folder,
-// which is memory, and even the cache home's is never flushed.
+// Anything else at the lock file's place (a link, a pipe, a device, an empty
+// folder, a file this user cannot open) is taken away first, as the folder is
+// the user's own; that happens under a short flock on the folder, so that no
+// other copy's fresh lock file goes with it. Nothing here waits for the disk.
 #pragma once
 
 #include <QString>

@@ -20,7 +20,6 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 
 #ifndef RURUDEZ_UPDATE_REMINDER
 #error "RURUDEZ_UPDATE_REMINDER must be defined to 1 or 0 by the build"

@@ -9,12 +9,11 @@
 // The card is laid out in units of its own, kWidth wide; its height follows
 // from the reading. One routine, Paint, draws it on any painter, scaled to
 // fit the area it is given, so every output looks alike. The card shows the
-// program's name and icon, and for each name: the name (elided with the
-// count of the letters A to Z left out when it does not fit), its number,
-// the working behind the number in a smaller line (never broken between a
-// letter and its value), the keywords and the
-// interpretation. It does not choose files, printers or page sizes, and it
-// shows no messages.
+// program's name and icon, and for each name: the name (elided with the count
+// of the letters A to Z left out when it does not fit), its number, the
+// working behind the number in a smaller line (never broken between a letter
+// and its value), the keywords and the interpretation. It does not choose
+// files, printers or page sizes, and it shows no messages.
 #pragma once
 
 #include "reading/ReadingReport.h"

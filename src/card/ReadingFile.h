@@ -2,13 +2,14 @@
 // ReadingFile: saves a reading card as a PNG image or a PDF document and
 // offers it to the clipboard.
 //
-// All or nothing: a file is written beside its final place under a
-// temporary name and takes the final name only once it is complete, so a
-// failure at any point leaves whatever was there before untouched and no
-// part of the new file behind. That holds for a printer that prints into a
-// PDF file as well: printing writes that file through SavePdf. It asks nothing and shows no messages: the caller
-// chooses the path and tells the user, with the reason given here, when it
-// failed.
+// All or nothing: a file is written beside its final place under a temporary
+// name and takes the final name only once it is complete, so a failure at any
+// point leaves whatever was there before untouched and no part of the new
+// file behind. That holds for a printer that prints into a PDF file as well:
+// printing writes that file through SavePdf.
+//
+// It asks nothing and shows no messages: the caller chooses the path and
+// tells the user, with the reason given here, when it failed.
 #pragma once
 
 #include "reading/ReadingReport.h"

@@ -5,9 +5,9 @@
 // with the access key underlined, and, while it has the focus, a solid
 // frame and a dotted rectangle in the caption's colour.
 //
-// Enter, on the main keyboard or the keypad, presses a button that has
-// the focus, as Space does; a checkable
-// button (a button-style check box) takes Space only.
+// Enter, on the main keyboard or the keypad, presses a button that has the
+// focus, as Space does; a checkable button (a button-style check box) takes
+// Space only.
 #pragma once
 
 #include <QPushButton>

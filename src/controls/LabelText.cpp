@@ -5,7 +5,6 @@
 #include <QStyle>
 #include <QTextLayout>
 
-#include <vector>
 
 namespace {
 

@@ -40,9 +40,10 @@ extern QString strReferAddress;
 // again." and not sent, where <what> names the field whose text made it too
 // long ("Your name", "Your e-mail address", "The message", "Your friend's
 // name", "Your friend's e-mail address"), or is "The referral" when
-// shortening that one field alone would not do. Any other address is
-// stored in strReferAddress and opened. Every value, taf6 included, is percent-encoded as UTF-8, so that
-// the script receives exactly the typed text whatever characters it holds.
+// shortening that one field alone would not do. Any other address is stored
+// in strReferAddress and opened. Every value, taf6 included, is
+// percent-encoded as UTF-8, so that the script receives exactly the typed
+// text whatever characters it holds.
 void SendReferral(QWidget* owner = nullptr);
 
 } // namespace modTellAFriend

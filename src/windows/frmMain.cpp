@@ -6,11 +6,9 @@
 #include "engine/modPetNumerology.h"
 #include "controls/AltChords.h"
 #include "controls/FormAccessibility.h"
-#include "controls/FormControls.h"
 #include "controls/FormStyle.h"
 #include "windows/frmAbout.h"
 #include "controls/LinkLabel.h"
-#include "controls/NameBox.h"
 #include "controls/Placement.h"
 #include "controls/ProgramIcon.h"
 #include "controls/ToldEvents.h"
@@ -21,14 +19,11 @@
 #include "controls/ResultLabel.h"
 #include "controls/SharedPlace.h"
 #include "controls/TabStrip.h"
-#include "controls/TypedCharacter.h"
-#include "controls/Twips.h"
 #include "reading/WorkingText.h"
 #include "reading/AppInfo.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "reading/TrimBlanks.h"
-#include "web/modHelp.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -38,10 +33,6 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGroupBox>
-#include <QIcon>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -52,10 +43,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <algorithm>
 #include <string>
-
-using namespace FormControls;
 
 namespace {
 

@@ -3,11 +3,12 @@
 //
 // Two pages share one area: the input page fraMain (the two name boxes and
 // cmdProceed) and the result page fraResult (the tab strip TS, one frame per
-// name and cmdBack). The result page is built when the first reading needs
-// it (LoadResultPage); until then its members are null. A page, a tab's frame and a promotion label are shown by
-// raising them within their container, never by hiding. The window computes
-// nothing itself: it shows the ReadingReport of the two names, and Copy,
-// Save and Print hand on that same report.
+// name and cmdBack). The result page is built when the first reading needs it
+// (LoadResultPage); until then its members are null. A page, a tab's frame
+// and a promotion label are shown by raising them within their container,
+// never by hiding. The window computes nothing itself: it shows the
+// ReadingReport of the two names, and Copy, Save and Print hand on that same
+// report.
 //
 // Controls are public members, named as designed; each widget's objectName
 // is its member name, members of a control array carry their index after an
@@ -76,8 +77,8 @@ public:
     QAction* mnuSep3 = nullptr;
     QAction* mnuAbout = nullptr;
     QAction* mnuDonate = nullptr;
-    // Context menu of the result page, built with it; Ctrl+C, Ctrl+S and Ctrl+P reach its
-    // reading commands while the focus is on that page.
+    // Context menu of the result page, built with it; Ctrl+C, Ctrl+S and
+    // Ctrl+P reach its reading commands while the focus is on that page.
     QMenu* mnuResult = nullptr;
     QAction* mnuCopy = nullptr;        // the text selected in a result label
     QAction* mnuCopyReading = nullptr; // the whole reading, both names

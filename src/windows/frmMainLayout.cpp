@@ -2,50 +2,24 @@
 // frmMain's layout: its menus and controls, placed in twips as designed,
 // and the tab order.
 #include "windows/frmMain.h"
-#include "engine/modPetNumerology.h"
-#include "controls/FormAccessibility.h"
 #include "controls/FormControls.h"
 #include "controls/FormStyle.h"
-#include "windows/frmAbout.h"
 #include "controls/LinkLabel.h"
 #include "controls/NameBox.h"
-#include "controls/Placement.h"
-#include "controls/ProgramIcon.h"
-#include "card/ReadingDialogs.h"
-#include "card/ReadingFile.h"
 #include "reading/ReadingReport.h"
 #include "controls/ResultLabel.h"
-#include "controls/SharedPlace.h"
 #include "controls/TabStrip.h"
-#include "controls/TypedCharacter.h"
 #include "controls/Twips.h"
-#include "reading/WorkingText.h"
-#include "reading/AppInfo.h"
-#include "platform/Forms.h"
-#include "platform/Platform.h"
-#include "reading/TrimBlanks.h"
 #include "web/modHelp.h"
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
-#include <QCloseEvent>
-#include <QContextMenuEvent>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
-#include <QIcon>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <algorithm>
 
 using namespace FormControls;
 
