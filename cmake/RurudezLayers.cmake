@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # The program is built in layers, lowest first: engine, reading, platform,
 # web, controls, card, then print and windows side by side, app. Each layer
-# is a library of its own that links only the layers below it, and code names a header by its folder
-# ("platform/Platform.h").
+# is a library of its own that links only the layers below it, and code
+# names a header by its folder ("platform/Platform.h").
 #
 # rurudez_expose_folder(<target>) makes the folder that holds the calling
 # CMakeLists.txt visible to the target and to whatever links it, and nothing
