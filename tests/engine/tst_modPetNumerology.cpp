@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/modPetNumerology.h"
+#include "PlainWalk.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -243,36 +244,6 @@ void tst_modPetNumerology::readingTextsKeepTheirForm()
     }
 }
 
-namespace {
-
-// The letter total taken one byte at a time, as plainly as it can be said:
-// the reference for the working, which takes plain stretches of a name many
-// bytes at a time.
-struct PlainWalk {
-    int total = 0;
-    size_t letters = 0;
-    size_t leftOut = 0;
-};
-
-PlainWalk walkByteByByte(const std::string& name)
-{
-    PlainWalk walk;
-    for (const char c : name) {
-        const char upper = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-        if (upper < 'A' || upper > 'Z')
-            continue;
-        const int value = (upper - 'A') % 9 + 1;
-        ++walk.letters;
-        if (walk.total + value <= 32767)
-            walk.total += value;
-        else
-            ++walk.leftOut;
-    }
-    return walk;
-}
-
-} // namespace
-
 void tst_modPetNumerology::workingAgreesWithAPlainWalk()
 {
     // Random names of every kind of byte and length, long ones that reach
@@ -289,7 +260,7 @@ void tst_modPetNumerology::workingAgreesWithAPlainWalk()
             c = (round % 2) ? char(byte(generator)) : char(pick < 26 ? 'A' + pick : 'a' + pick - 26);
         }
         const NameNumberWorking working = ExplainNameNumber(name);
-        const PlainWalk plain = walkByteByByte(name);
+        const PlainWalk::Walk plain = PlainWalk::walkByteByByte(name);
         QCOMPARE(int(working.letterTotal), plain.total);
         QCOMPARE(working.letterCount, plain.letters);
         QCOMPARE(working.leftOutCount, plain.leftOut);
