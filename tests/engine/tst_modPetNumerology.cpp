@@ -80,11 +80,16 @@ void tst_modPetNumerology::letterValuesFollowTheAlphabet()
         const int expected = values[size_t(i)] - '0';
         QCOMPARE(LetterValue(char('A' + i)), expected);
         QCOMPARE(LetterValue(char('a' + i)), expected);
+        // The reference walk the working is held against counts the same.
+        QCOMPARE(PlainWalk::letterValue(char('A' + i)), expected);
+        QCOMPARE(PlainWalk::letterValue(char('a' + i)), expected);
     }
     for (int c = 0; c < 256; ++c) {
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!letter)
+        if (!letter) {
             QCOMPARE(LetterValue(char(c)), 0);
+            QCOMPARE(PlainWalk::letterValue(char(c)), 0);
+        }
     }
 }
 
