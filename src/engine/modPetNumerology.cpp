@@ -14,15 +14,15 @@ namespace {
 
 constexpr int kMaxLetterTotal = 32767;
 
-// Branch-free so that the compiler can vectorise the bulk loop: the letters
-// A-Z and a-z map to 1..9, 1..9, 1..8 by their place in the alphabet, every
-// other byte (UTF-8 continuation and lead bytes included) maps to 0.
-constexpr unsigned letterValue(unsigned char c)
+// Branch-free and in bytes so that the compiler can vectorise the bulk loop
+// with sixteen bytes to a register: the letters A-Z and a-z map to 1..9,
+// 1..9, 1..8 by their place in the alphabet, every other byte (UTF-8
+// continuation and lead bytes included) maps to 0.
+constexpr std::uint8_t letterValue(std::uint8_t c)
 {
-    const unsigned place = static_cast<unsigned char>((c | 0x20u) - 'a'); // 0..25 for letters
-    const unsigned isLetter = place < 26u;
-    const unsigned value = place - 9u * (place >= 9u) - 9u * (place >= 18u) + 1u;
-    return isLetter * value;
+    const auto place = static_cast<std::uint8_t>((c | 0x20u) - 'a'); // 0..25 for letters
+    const auto value = static_cast<std::uint8_t>(place + 1u - 9u * (place >= 9u) - 9u * (place >= 18u));
+    return static_cast<std::uint8_t>((place < 26u) * value);
 }
 
 std::int16_t reduce(std::int16_t letterTotal, std::vector<std::int16_t>* steps, bool* master)
@@ -325,7 +325,7 @@ BlockScan scanBlock(const unsigned char* block, int room, const unsigned char (&
         std::uint8_t chunkLetters = 0;
         for (std::size_t k = 0; k < kChunk; ++k) {
             const std::uint8_t c = block[chunk + k];
-            const std::uint8_t value = static_cast<std::uint8_t>(letterValue(c));
+            const std::uint8_t value = letterValue(c);
             chunkSum = static_cast<std::uint8_t>(chunkSum + value);
             chunkLetters = static_cast<std::uint8_t>(chunkLetters + (value != 0));
             // 0, no letter, wraps round to 255 and never fits.
