@@ -304,6 +304,33 @@ void tst_modPetNumerology::workingListsIgnoredCharacters_data()
     QTest::newRow("malformed bytes are one kind, shown as the first")
         << QByteArray("Bo\xFF\xC3 \x80\xED\xA0\x80\xC0\xAF") << QList<QByteArray>{"\xFF", " "} << 2 << 8;
     QTest::newRow("eight mebibytes of blanks") << QByteArray(8 << 20, ' ') << QList<QByteArray>{" "} << 1 << 0;
+
+    // The least and greatest code point of each length and those next to the
+    // surrogates, after a stray byte: each a kind of its own, none taken for
+    // malformed.
+    const QList<QByteArray> edges{"\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEE\x80\x80",
+                                  "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
+    QTest::newRow("edges of UTF-8 are characters")
+        << "Rex\xFF" + edges.join() << QList<QByteArray>{"\xFF"} + edges << 9 << 2;
+    // A malformed sequence leads the name, shown as the bytes taken as one
+    // character, and is the same kind as a stray byte \xFF.
+    const QList<QPair<const char*, QByteArray>> malformed{
+        {"overlong in two bytes", "\xC0\xAF"},
+        {"overlong U+007F", "\xC1\xBF"},
+        {"overlong in three bytes", "\xE0\x9F\xBF"},
+        {"overlong in four bytes", "\xF0\x8F\xBF\xBF"},
+        {"first surrogate", "\xED\xA0\x80"},
+        {"last surrogate", "\xED\xBF\xBF"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80"},
+        {"stray continuation byte", "\x80"},
+        {"cut short by a letter", "\xE2\x82"},
+    };
+    for (const auto& [label, bytes] : malformed)
+        QTest::newRow(label) << bytes + "Max\xFF" << QList<QByteArray>{bytes} << 1 << 2;
+    QTest::newRow("\\xF8 starts no sequence")
+        << QByteArray("\xF8\x80\x80\x80" "Max\xFF") << QList<QByteArray>{"\xF8"} << 1 << 2;
+    QTest::newRow("cut short by the end") << QByteArray("Max\xF0\x9F\x90") << QList<QByteArray>{"\xF0\x9F\x90"} << 1 << 2;
+
     QByteArray manyKinds = "Rex";
     QList<QByteArray> firstKinds;
     for (char16_t c = 0x0400; c < 0x0800; ++c) {
