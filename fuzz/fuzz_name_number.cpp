@@ -3,35 +3,10 @@
 // the working, which takes plain stretches many bytes at a time, always
 // agrees with a walk that takes the name one byte at a time.
 #include "engine/modPetNumerology.h"
+#include "PlainWalk.h"
 
 #include <cstdlib>
 #include <string_view>
-
-namespace {
-
-struct PlainWalk {
-    int total = 0;
-    std::size_t letters = 0;
-    std::size_t leftOut = 0;
-};
-
-PlainWalk walkByteByByte(std::string_view name)
-{
-    PlainWalk walk;
-    for (const char c : name) {
-        const int value = modPetNumerology::LetterValue(c);
-        if (value == 0)
-            continue;
-        ++walk.letters;
-        if (walk.total + value <= 32767)
-            walk.total += value;
-        else
-            ++walk.leftOut;
-    }
-    return walk;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
@@ -41,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (!valid)
         std::abort();
     const auto working = modPetNumerology::ExplainNameNumber(name);
-    const PlainWalk plain = walkByteByByte(name);
+    const PlainWalk::Walk plain = PlainWalk::walkByteByByte(name);
     if (working.letterTotal != plain.total || working.letterCount != plain.letters
         || working.leftOutCount != plain.leftOut || working.letterCount + working.ignoredBytes != size)
         std::abort();

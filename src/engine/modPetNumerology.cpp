@@ -14,15 +14,15 @@ namespace {
 
 constexpr int kMaxLetterTotal = 32767;
 
-// Branch-free so that the compiler can vectorise the bulk loop: the letters
-// A-Z and a-z map to 1..9, 1..9, 1..8 by their place in the alphabet, every
-// other byte (UTF-8 continuation and lead bytes included) maps to 0.
-constexpr unsigned letterValue(unsigned char c)
+// Branch-free and in bytes so that the compiler can vectorise the bulk loop
+// with sixteen bytes to a register: the letters A-Z and a-z map to 1..9,
+// 1..9, 1..8 by their place in the alphabet, every other byte (UTF-8
+// continuation and lead bytes included) maps to 0.
+constexpr std::uint8_t letterValue(std::uint8_t c)
 {
-    const unsigned place = static_cast<unsigned char>((c | 0x20u) - 'a'); // 0..25 for letters
-    const unsigned isLetter = place < 26u;
-    const unsigned value = place - 9u * (place >= 9u) - 9u * (place >= 18u) + 1u;
-    return isLetter * value;
+    const auto place = static_cast<std::uint8_t>((c | 0x20u) - 'a'); // 0..25 for letters
+    const auto value = static_cast<std::uint8_t>(place + 1u - 9u * (place >= 9u) - 9u * (place >= 18u));
+    return static_cast<std::uint8_t>((place < 26u) * value);
 }
 
 std::int16_t reduce(std::int16_t letterTotal, std::vector<std::int16_t>* steps, bool* master)
@@ -121,10 +121,24 @@ std::int16_t GetNameNumber(std::string_view name)
 
 namespace {
 
+// Decode: a character that is no letter, as its bytes and its code point.
+
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The code point of one UTF-8 character of `length` bytes; a malformed one
-// (overlong, a surrogate, past U+10FFFF or cut short) gives U+FFFD.
+// How many bytes a UTF-8 sequence claims by its lead byte; a continuation
+// byte, or a byte that starts no sequence, stands alone.
+constexpr std::size_t claimedLength(unsigned char lead)
+{
+    if (lead >= 0xF0)
+        return lead < 0xF8 ? 4 : 1;
+    if (lead >= 0xE0)
+        return 3;
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+// The code point of one UTF-8 character that claimed `expected` bytes; a
+// malformed one (overlong, a surrogate, past U+10FFFF or cut short) gives
+// U+FFFD.
 char32_t codePoint(std::string_view character, std::size_t expected)
 {
     const auto lead = static_cast<unsigned char>(character[0]);
@@ -141,6 +155,149 @@ char32_t codePoint(std::string_view character, std::size_t expected)
     return code;
 }
 
+struct Character {
+    std::string_view bytes;
+    char32_t code;
+};
+
+// The character at `at`: a multi-byte UTF-8 character kept together, cut
+// short where its continuation bytes or the name end; a stray byte stands
+// alone.
+Character decodeCharacter(std::string_view name, std::size_t at)
+{
+    const std::size_t expected = claimedLength(static_cast<unsigned char>(name[at]));
+    std::size_t length = std::min(expected, name.size() - at);
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((static_cast<unsigned char>(name[at + k]) & 0xC0u) != 0x80u) {
+            length = k;
+            break;
+        }
+    }
+    // `length` stops at the end of the name: substr's range check would only
+    // cost time in this loop.
+    const std::string_view bytes(name.data() + at, length);
+    return {bytes, codePoint(bytes, expected)};
+}
+
+// Classify: which kinds of character other than letters the name has shown.
+class KindsMet {
+public:
+    KindsMet()
+    {
+        for (unsigned c = 0; c < 128; ++c)
+            m_unmetAscii[c] = letterValue(static_cast<unsigned char>(c)) == 0;
+    }
+
+    // True the first time a code point is met.
+    bool firstMeeting(char32_t code)
+    {
+        if (code < 128) {
+            const bool first = m_unmetAscii[code] != 0;
+            m_unmetAscii[code] = 0;
+            return first;
+        }
+        if (m_met.empty())
+            m_met.resize(0x110000);
+        const bool first = !m_met[code];
+        m_met[code] = true;
+        return first;
+    }
+
+    // 1 for the ASCII characters other than letters not met yet, 0 for
+    // every other byte.
+    const unsigned char (&unmetAscii() const)[256] { return m_unmetAscii; }
+
+private:
+    unsigned char m_unmetAscii[256] = {};
+    // One bit for each code point past ASCII: a fixed 136 KiB, taken only
+    // when the name holds anything past ASCII.
+    std::vector<bool> m_met;
+};
+
+// Total: the letters' values, capped at 32,767.
+class CappedTotal {
+public:
+    // False when the letter would carry the total past the cap: it is left
+    // out, and the walk goes on.
+    bool add(int value)
+    {
+        if (m_total + value > kMaxLetterTotal) {
+            ++m_leftOut;
+            return false;
+        }
+        m_total += value;
+        return true;
+    }
+
+    // Letters of which either all fit or none does.
+    void addAllOrNone(unsigned sum, unsigned letters)
+    {
+        if (int(sum) <= room())
+            m_total += int(sum);
+        else
+            m_leftOut += letters;
+    }
+
+    int room() const { return kMaxLetterTotal - m_total; }
+    int value() const { return m_total; }
+    std::size_t leftOut() const { return m_leftOut; }
+
+private:
+    int m_total = 0;
+    std::size_t m_leftOut = 0;
+};
+
+// Working: what is kept and counted for showing how the number was made.
+
+void keepLetter(NameNumberWorking& working, unsigned char letter, int value, bool counted)
+{
+    if (working.letters.size() < NameNumberWorking::kKeptLetters)
+        working.letters.push_back({static_cast<char>(letter & ~0x20u), value, counted});
+    ++working.letterCount;
+}
+
+void keepOther(NameNumberWorking& working, std::string_view character, bool firstOfItsKind)
+{
+    if (firstOfItsKind) {
+        ++working.ignoredKinds;
+        if (working.ignored.size() < NameNumberWorking::kKeptCharacters)
+            working.ignored.emplace_back(character);
+    }
+    working.ignoredBytes += character.size();
+}
+
+// A stretch of `bytes` bytes, `letters` of them letters, counted but not kept.
+void countStretch(NameNumberWorking& working, std::size_t bytes, std::size_t letters)
+{
+    working.letterCount += letters;
+    working.ignoredBytes += bytes - letters;
+}
+
+void finishWorking(NameNumberWorking& working, const CappedTotal& total)
+{
+    working.leftOutCount = total.leftOut();
+    working.letterTotal = static_cast<std::int16_t>(total.value());
+    working.nameNumber = reduce(working.letterTotal, &working.digitSums, &working.masterNumber);
+}
+
+// The walk: the steps above one character at a time, or a block at a time
+// where that changes nothing the working keeps.
+
+// A letter goes to the total, anything else is decoded and classified.
+// Gives the bytes taken.
+std::size_t takeCharacter(std::string_view name, std::size_t at, KindsMet& kinds, CappedTotal& total,
+                          NameNumberWorking& working)
+{
+    const auto lead = static_cast<unsigned char>(name[at]);
+    if (const int value = int(letterValue(lead)); value != 0) {
+        keepLetter(working, lead, value, total.add(value));
+        return 1;
+    }
+    const Character character = decodeCharacter(name, at);
+    keepOther(working, character.bytes, kinds.firstMeeting(character.code));
+    return character.bytes.size();
+}
+
 // What a block of bytes holds, gathered in loops the compiler can vectorise
 // with one byte per lane.
 constexpr std::size_t kScanBlock = 64;
@@ -152,8 +309,7 @@ struct BlockScan {
     bool newKind = false;       // an ASCII other character not met before
 };
 
-// `unmet` is 1 for the ASCII characters other than letters not met yet, 0
-// for every other byte.
+// `unmet` as KindsMet::unmetAscii.
 BlockScan scanBlock(const unsigned char* block, int room, const unsigned char (&unmet)[256])
 {
     const auto room8 = static_cast<std::uint8_t>(std::min(room, 255));
@@ -169,7 +325,7 @@ BlockScan scanBlock(const unsigned char* block, int room, const unsigned char (&
         std::uint8_t chunkLetters = 0;
         for (std::size_t k = 0; k < kChunk; ++k) {
             const std::uint8_t c = block[chunk + k];
-            const std::uint8_t value = static_cast<std::uint8_t>(letterValue(c));
+            const std::uint8_t value = letterValue(c);
             chunkSum = static_cast<std::uint8_t>(chunkSum + value);
             chunkLetters = static_cast<std::uint8_t>(chunkLetters + (value != 0));
             // 0, no letter, wraps round to 255 and never fits.
@@ -185,97 +341,41 @@ BlockScan scanBlock(const unsigned char* block, int room, const unsigned char (&
     return {sum, letters, fits != 0, (bytesOred & 0x80u) != 0, anyUnmet != 0};
 }
 
+// A whole block at once when it changes nothing the working keeps but
+// counts: ASCII only, no kind of character met for the first time, no
+// letter to keep, and its letters either all fit into the total or none of
+// them does. False, having taken nothing, otherwise.
+bool takeBlock(const unsigned char* block, const KindsMet& kinds, CappedTotal& total, NameNumberWorking& working)
+{
+    const BlockScan scan = scanBlock(block, total.room(), kinds.unmetAscii());
+    const bool keepsNoLetter =
+        scan.letters == 0 || working.letters.size() == NameNumberWorking::kKeptLetters;
+    const bool allOrNoneFit = int(scan.letterSum) <= total.room() || !scan.anyLetterFits;
+    if (scan.pastAscii || scan.newKind || !keepsNoLetter || !allOrNoneFit)
+        return false;
+    total.addAllOrNone(scan.letterSum, scan.letters);
+    countStretch(working, kScanBlock, scan.letters);
+    return true;
+}
+
 } // namespace
 
 NameNumberWorking ExplainNameNumber(std::string_view name)
 {
     NameNumberWorking working;
-    // The ASCII characters other than letters not met yet (the bytes past
-    // ASCII stay 0 here); for the other code points one bit each, a fixed
-    // 136 KiB taken only when the name holds anything past ASCII.
-    unsigned char unmetAscii[256] = {};
-    for (unsigned c = 0; c < 128; ++c)
-        unmetAscii[c] = letterValue(static_cast<unsigned char>(c)) == 0;
-    std::vector<bool> met;
-    int total = 0;
+    KindsMet kinds;
+    CappedTotal total;
     const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
-    const std::size_t size = name.size();
-    for (std::size_t i = 0; i < size;) {
-        // A whole block at once when it changes nothing the working keeps
-        // but counts: ASCII only, no kind of character met for the first
-        // time, no letter to keep, and its letters either all fit into the
-        // total or none of them does.
-        if (size - i >= kScanBlock) {
-            const int room = kMaxLetterTotal - total;
-            const BlockScan block = scanBlock(bytes + i, room, unmetAscii);
-            const bool keepsNoLetter =
-                block.letters == 0 || working.letters.size() == NameNumberWorking::kKeptLetters;
-            const bool allFit = int(block.letterSum) <= room;
-            if (!block.pastAscii && !block.newKind && keepsNoLetter && (allFit || !block.anyLetterFits)) {
-                if (allFit)
-                    total += int(block.letterSum);
-                else
-                    working.leftOutCount += block.letters;
-                working.letterCount += block.letters;
-                working.ignoredBytes += kScanBlock - block.letters;
-                i += kScanBlock;
-                continue;
-            }
+    for (std::size_t i = 0; i < name.size();) {
+        if (name.size() - i >= kScanBlock && takeBlock(bytes + i, kinds, total, working)) {
+            i += kScanBlock;
+            continue;
         }
         // Otherwise character by character to the end of the block.
-        for (const std::size_t stop = std::min(size, i + kScanBlock); i < stop;) {
-            const unsigned char lead = bytes[i];
-            if (const int value = int(letterValue(lead)); value != 0) {
-                const bool counted = total + value <= kMaxLetterTotal;
-                if (counted)
-                    total += value;
-                else
-                    ++working.leftOutCount;
-                if (working.letters.size() < NameNumberWorking::kKeptLetters)
-                    working.letters.push_back({static_cast<char>(lead & ~0x20u), value, counted});
-                ++working.letterCount;
-                ++i;
-                continue;
-            }
-            // Keep a multi-byte UTF-8 character together; a stray byte stands alone.
-            std::size_t length = 1;
-            if (lead >= 0xF0 && lead < 0xF8)
-                length = 4;
-            else if (lead >= 0xE0)
-                length = lead < 0xF0 ? 3 : 1;
-            else if (lead >= 0xC0)
-                length = 2;
-            const std::size_t expected = length;
-            length = std::min(length, size - i);
-            for (std::size_t k = 1; k < length; ++k) {
-                if ((bytes[i + k] & 0xC0) != 0x80) {
-                    length = k;
-                    break;
-                }
-            }
-            const std::string_view character = name.substr(i, length);
-            const char32_t code = codePoint(character, expected);
-            bool isNew = false;
-            if (code < 128) {
-                isNew = unmetAscii[code] != 0;
-                unmetAscii[code] = 0;
-            } else {
-                if (met.empty())
-                    met.resize(0x110000);
-                isNew = !met[code];
-                met[code] = true;
-            }
-            if (isNew) {
-                ++working.ignoredKinds;
-                if (working.ignored.size() < NameNumberWorking::kKeptCharacters)
-                    working.ignored.emplace_back(character);
-            }
-            working.ignoredBytes += length;
-            i += length;
-        }
+        for (const std::size_t stop = std::min(name.size(), i + kScanBlock); i < stop;)
+            i += takeCharacter(name, i, kinds, total, working);
     }
-    working.letterTotal = static_cast<std::int16_t>(total);
-    working.nameNumber = reduce(working.letterTotal, &working.digitSums, &working.masterNumber);
+    finishWorking(working, total);
     return working;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/modPetNumerology.h"
+#include "PlainWalk.h"
 #include "TestMain.h"
 
 #include <QtTest>
@@ -79,11 +80,16 @@ void tst_modPetNumerology::letterValuesFollowTheAlphabet()
         const int expected = values[size_t(i)] - '0';
         QCOMPARE(LetterValue(char('A' + i)), expected);
         QCOMPARE(LetterValue(char('a' + i)), expected);
+        // The reference walk the working is held against counts the same.
+        QCOMPARE(PlainWalk::letterValue(char('A' + i)), expected);
+        QCOMPARE(PlainWalk::letterValue(char('a' + i)), expected);
     }
     for (int c = 0; c < 256; ++c) {
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-        if (!letter)
+        if (!letter) {
             QCOMPARE(LetterValue(char(c)), 0);
+            QCOMPARE(PlainWalk::letterValue(char(c)), 0);
+        }
     }
 }
 
@@ -243,36 +249,6 @@ void tst_modPetNumerology::readingTextsKeepTheirForm()
     }
 }
 
-namespace {
-
-// The letter total taken one byte at a time, as plainly as it can be said:
-// the reference for the working, which takes plain stretches of a name many
-// bytes at a time.
-struct PlainWalk {
-    int total = 0;
-    size_t letters = 0;
-    size_t leftOut = 0;
-};
-
-PlainWalk walkByteByByte(const std::string& name)
-{
-    PlainWalk walk;
-    for (const char c : name) {
-        const char upper = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
-        if (upper < 'A' || upper > 'Z')
-            continue;
-        const int value = (upper - 'A') % 9 + 1;
-        ++walk.letters;
-        if (walk.total + value <= 32767)
-            walk.total += value;
-        else
-            ++walk.leftOut;
-    }
-    return walk;
-}
-
-} // namespace
-
 void tst_modPetNumerology::workingAgreesWithAPlainWalk()
 {
     // Random names of every kind of byte and length, long ones that reach
@@ -289,7 +265,7 @@ void tst_modPetNumerology::workingAgreesWithAPlainWalk()
             c = (round % 2) ? char(byte(generator)) : char(pick < 26 ? 'A' + pick : 'a' + pick - 26);
         }
         const NameNumberWorking working = ExplainNameNumber(name);
-        const PlainWalk plain = walkByteByByte(name);
+        const PlainWalk::Walk plain = PlainWalk::walkByteByByte(name);
         QCOMPARE(int(working.letterTotal), plain.total);
         QCOMPARE(working.letterCount, plain.letters);
         QCOMPARE(working.leftOutCount, plain.leftOut);
@@ -328,6 +304,33 @@ void tst_modPetNumerology::workingListsIgnoredCharacters_data()
     QTest::newRow("malformed bytes are one kind, shown as the first")
         << QByteArray("Bo\xFF\xC3 \x80\xED\xA0\x80\xC0\xAF") << QList<QByteArray>{"\xFF", " "} << 2 << 8;
     QTest::newRow("eight mebibytes of blanks") << QByteArray(8 << 20, ' ') << QList<QByteArray>{" "} << 1 << 0;
+
+    // The least and greatest code point of each length and those next to the
+    // surrogates, after a stray byte: each a kind of its own, none taken for
+    // malformed.
+    const QList<QByteArray> edges{"\xC2\x80", "\xDF\xBF", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xEE\x80\x80",
+                                  "\xEF\xBF\xBF", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"};
+    QTest::newRow("edges of UTF-8 are characters")
+        << "Rex\xFF" + edges.join() << QList<QByteArray>{"\xFF"} + edges << 9 << 2;
+    // A malformed sequence leads the name, shown as the bytes taken as one
+    // character, and is the same kind as a stray byte \xFF.
+    const QList<QPair<const char*, QByteArray>> malformed{
+        {"overlong in two bytes", "\xC0\xAF"},
+        {"overlong U+007F", "\xC1\xBF"},
+        {"overlong in three bytes", "\xE0\x9F\xBF"},
+        {"overlong in four bytes", "\xF0\x8F\xBF\xBF"},
+        {"first surrogate", "\xED\xA0\x80"},
+        {"last surrogate", "\xED\xBF\xBF"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80"},
+        {"stray continuation byte", "\x80"},
+        {"cut short by a letter", "\xE2\x82"},
+    };
+    for (const auto& [label, bytes] : malformed)
+        QTest::newRow(label) << bytes + "Max\xFF" << QList<QByteArray>{bytes} << 1 << 2;
+    QTest::newRow("\\xF8 starts no sequence")
+        << QByteArray("\xF8\x80\x80\x80" "Max\xFF") << QList<QByteArray>{"\xF8"} << 1 << 2;
+    QTest::newRow("cut short by the end") << QByteArray("Max\xF0\x9F\x90") << QList<QByteArray>{"\xF0\x9F\x90"} << 1 << 2;
+
     QByteArray manyKinds = "Rex";
     QList<QByteArray> firstKinds;
     for (char16_t c = 0x0400; c < 0x0800; ++c) {
