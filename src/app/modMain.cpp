@@ -15,7 +15,7 @@
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
-#include "web/modHelp.h"
+#include "web/UpdateReminder.h"
 
 #include <QCoreApplication>
 #include <QApplication>

@@ -187,17 +187,23 @@ void share(std::initializer_list<QWidget*> widgets)
         widget->setProperty(kToldCovered, isCovered(widget));
 }
 
+bool isInFrontOf(const QWidget* widget, const QWidget* sibling)
+{
+    // Qt keeps a container's children in stacking order, the one in front
+    // last.
+    const QObjectList& stacking = widget->parentWidget()->children();
+    return stacking.indexOf(widget) > stacking.indexOf(sibling);
+}
+
 bool isCovered(const QWidget* widget)
 {
     if (!widget || !sharesPlace(widget) || !widget->parentWidget())
         return false;
-    const QObjectList& siblings = widget->parentWidget()->children();
-    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
-        QObject* object = siblings.at(i);
+    for (QObject* object : widget->parentWidget()->children()) {
         if (!object->isWidgetType() || !sharesPlace(object))
             continue;
         const auto* other = static_cast<const QWidget*>(object);
-        if (!other->isHidden() && other->geometry().intersects(widget->geometry()))
+        if (!other->isHidden() && other->geometry().intersects(widget->geometry()) && isInFrontOf(other, widget))
             return true;
     }
     return false;

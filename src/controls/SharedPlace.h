@@ -28,7 +28,11 @@ namespace SharedPlace {
 // the objects it already knows valid.
 void share(std::initializer_list<QWidget*> widgets);
 
-// True for a marked control that a marked sibling raised after it covers.
+// True when `widget` was raised after `sibling`, a child of the same
+// container: the one raised last is drawn over the other.
+bool isInFrontOf(const QWidget* widget, const QWidget* sibling);
+
+// True for a marked control that a marked sibling in front of it covers.
 bool isCovered(const QWidget* widget);
 
 // The accessible interface of a marked control or of its container, made

@@ -14,10 +14,9 @@ CoveredPage::CoveredPage(QWidget* first, QWidget* second)
 
 QWidget* CoveredPage::front() const
 {
-    if (!m_second)
+    if (!m_second || SharedPlace::isInFrontOf(m_first, m_second))
         return m_first;
-    const QObjectList& stacking = m_first->parentWidget()->children();
-    return stacking.indexOf(m_first) > stacking.indexOf(m_second) ? m_first : m_second;
+    return m_second;
 }
 
 bool CoveredPage::isBehind(const QWidget* control) const

@@ -15,7 +15,7 @@ public:
     // not built yet, and then covers nothing.
     CoveredPage(QWidget* first, QWidget* second);
 
-    // The page in front: the one raised last.
+    // The page in front: the one raised last (SharedPlace::isInFrontOf).
     QWidget* front() const;
 
     // True for a control on the page that the other page covers.

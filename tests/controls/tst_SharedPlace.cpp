@@ -46,6 +46,8 @@ private slots:
     void cleanupTestCase();
     void showAndHideAreTold_data();
     void showAndHideAreTold();
+    void onlyAMarkedSiblingCovers_data();
+    void onlyAMarkedSiblingCovers();
 
 private:
     QAccessible::UpdateHandler m_previous = nullptr;
@@ -112,6 +114,37 @@ void tst_SharedPlace::showAndHideAreTold()
     QCoreApplication::processEvents();
 
     QCOMPARE(told(), words);
+}
+
+void tst_SharedPlace::onlyAMarkedSiblingCovers_data()
+{
+    QTest::addColumn<bool>("frontMarked");
+    QTest::addColumn<bool>("covered");
+
+    QTest::newRow("a marked sibling in front") << true << true;
+    // A control that only lies over it, such as a caption, hides nothing.
+    QTest::newRow("an unmarked sibling in front") << false << false;
+}
+
+void tst_SharedPlace::onlyAMarkedSiblingCovers()
+{
+    QFETCH(bool, frontMarked);
+    QFETCH(bool, covered);
+
+    QWidget container;
+    container.resize(200, 100);
+    auto* back = new QFrame(&container);
+    auto* front = new QFrame(&container);
+    for (QFrame* frame : {back, front})
+        frame->setGeometry(0, 0, 200, 100);
+    if (frontMarked)
+        SharedPlace::share({back, front});
+    else
+        SharedPlace::share({back});
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+
+    QCOMPARE(SharedPlace::isCovered(back), covered);
 }
 
 RURUDEZ_TEST_MAIN(tst_SharedPlace)

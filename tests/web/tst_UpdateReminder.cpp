@@ -6,7 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "TestMain.h"
 #include "TextHelpers.h"
-#include "web/modHelp.h"
+#include "web/UpdateReminder.h"
 
 #include <QDir>
 #include <QFile>
