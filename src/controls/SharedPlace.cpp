@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
-#include <QFrame>
 #include <QMenu>
 #include <QMetaObject>
 #include <QPointer>
