@@ -211,6 +211,12 @@ void tst_AccessibilityNames::tabStrip()
     QCOMPARE(strip->child(1), tab2); // the same object each time
     const QRect tab2Rect = tab2->rect();
     QCOMPARE(strip->childAt(tab2Rect.center().x(), tab2Rect.center().y()), tab2);
+    // Asked for what is not one of its tabs, it names none.
+    QCOMPARE(strip->child(2), nullptr);
+    QCOMPARE(strip->child(-1), nullptr);
+    const QPoint beside = form.TS->mapToGlobal(QPoint(-1, -1));
+    QCOMPARE(strip->childAt(beside.x(), beside.y()), nullptr);
+    QCOMPARE(strip->indexOfChild(nullptr), -1);
     QVERIFY(tab1->state().selected);
     QVERIFY(!tab2->state().selected);
 
@@ -261,6 +267,11 @@ void tst_AccessibilityNames::linksCanBePressed()
     QVERIFY(object->state().linked);
     press(object);
     QCOMPARE(m_platform->openedUrls, expected);
+
+    // Qt's own action stays beside the press: the reader can move the
+    // keyboard focus there.
+    object->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(form->focusWidget(), form->findChild<QWidget*>(link));
 }
 
 RURUDEZ_TEST_MAIN(tst_AccessibilityNames)
