@@ -51,9 +51,12 @@ QByteArray BesideThisModule()
     // Never the current folder: without the file this code lies in, no
     // path at all.
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void*>(&BesideThisModule), &info) == 0 || !info.dli_fname || info.dli_fname[0] != '/')
+    if (dladdr(reinterpret_cast<void*>(&BesideThisModule), &info) == 0)
         return QByteArray();
-    return TrustedModule::FolderOf(QByteArray(info.dli_fname)) + '/' + RURUDEZ_PRINT_MODULE_FILE;
+    const QByteArray file = TrustedModule::LoadedFrom(info.dli_fname);
+    if (!file.startsWith('/'))
+        return QByteArray();
+    return TrustedModule::FolderOf(file) + '/' + RURUDEZ_PRINT_MODULE_FILE;
 }
 
 ReadingPrint::Printing Loader(const QByteArray& path)

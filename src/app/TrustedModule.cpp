@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "app/TrustedModule.h"
 
+#include "app/TrustedPath.h"
+
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,70 +36,6 @@ QString notALibrary()
 QString cutShort()
 {
     return QCoreApplication::translate("TrustedModule", "cut short");
-}
-
-QString aboutFolder(const char* text, const QByteArray& folder)
-{
-    return QCoreApplication::translate("TrustedModule", text).arg(TrustedModule::Shown(folder));
-}
-
-// Inside a Flatpak sandbox the host's root is not mapped into the user's
-// namespace: what root owns (the runtime, the app's own files) shows as the
-// kernel's overflow user. Only the host's root can put /.flatpak-info at
-// the top of the file system, so outside a sandbox that user is nobody's
-// stand-in for root.
-bool isUnmappedRoot(uid_t owner)
-{
-    static const uid_t overflow = [] {
-        uid_t uid = 65534;
-        if (std::FILE* file = std::fopen("/proc/sys/kernel/overflowuid", "re")) {
-            unsigned long value = 0;
-            if (std::fscanf(file, "%lu", &value) == 1)
-                uid = uid_t(value);
-            std::fclose(file);
-        }
-        return uid;
-    }();
-    static const bool sandboxed = [] {
-        struct stat info {};
-        return ::lstat("/.flatpak-info", &info) == 0 && S_ISREG(info.st_mode);
-    }();
-    return sandboxed && owner == overflow && owner != ::geteuid();
-}
-
-// Whether root or this user owns it.
-bool belongsToUs(const struct stat& status)
-{
-    return status.st_uid == 0 || status.st_uid == ::geteuid() || isUnmappedRoot(status.st_uid);
-}
-
-bool othersMayWrite(const struct stat& status)
-{
-    return (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
-}
-
-// The folders of `real` from the root down to the one the file lies in,
-// each owned by root or the user and writable by nobody else; a sticky
-// folder, where nobody may remove or rename another's entries, may be
-// writable by all. Empty when they all are, else what is wrong.
-QString foldersRefusal(const QByteArray& real)
-{
-    for (qsizetype slash = 0; slash >= 0 && slash < real.size(); slash = real.indexOf('/', slash + 1)) {
-        const QByteArray folder = slash == 0 ? QByteArrayLiteral("/") : real.left(slash);
-        struct stat status {};
-        if (::lstat(folder.constData(), &status) != 0) {
-            const QString reason = systemReason(errno);
-            return QCoreApplication::translate("TrustedModule", "the folder %1: %2")
-                .arg(TrustedModule::Shown(folder), reason);
-        }
-        if (!S_ISDIR(status.st_mode))
-            return aboutFolder(QT_TRANSLATE_NOOP("TrustedModule", "%1 is not a folder"), folder);
-        if (!belongsToUs(status))
-            return aboutFolder(QT_TRANSLATE_NOOP("TrustedModule", "the folder %1 is owned by another user"), folder);
-        if (othersMayWrite(status) && (status.st_mode & S_ISVTX) == 0)
-            return aboutFolder(QT_TRANSLATE_NOOP("TrustedModule", "the folder %1 is writable by other users"), folder);
-    }
-    return QString();
 }
 
 // Whether `count` items of `size` bytes from `offset` lie inside `fileSize`.
@@ -148,46 +84,64 @@ QString elfRefusal(int fd, quint64 fileSize)
     return QString();
 }
 
-// The library itself: a regular file of root or the user that nobody else
-// may write, in a whole ELF form. It is opened without following a link and
-// without waiting on a FIFO or a device.
-QString fileRefusal(const QByteArray& real)
+// The library itself, open as `fd`: a regular file of root or the user
+// that nobody else may write, in a whole ELF form.
+QString openFileRefusal(int fd)
 {
     struct stat status {};
-    if (::lstat(real.constData(), &status) != 0)
-        return errno == ENOENT ? QCoreApplication::translate("TrustedModule", "missing") : systemReason(errno);
+    if (::fstat(fd, &status) != 0)
+        return systemReason(errno);
     if (!S_ISREG(status.st_mode))
         return QCoreApplication::translate("TrustedModule", "not a regular file");
-    const int fd = ::open(real.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return systemReason(errno);
-    QString reason;
-    if (::fstat(fd, &status) != 0)
-        reason = systemReason(errno);
-    else if (!S_ISREG(status.st_mode))
-        reason = QCoreApplication::translate("TrustedModule", "not a regular file");
-    else if (!belongsToUs(status))
-        reason = QCoreApplication::translate("TrustedModule", "owned by another user");
-    else if (othersMayWrite(status))
-        reason = QCoreApplication::translate("TrustedModule", "writable by other users");
-    else
-        reason = elfRefusal(fd, quint64(status.st_size));
-    ::close(fd);
-    return reason;
+    if (!TrustedPath::BelongsToUs(status))
+        return QCoreApplication::translate("TrustedModule", "owned by another user");
+    if (TrustedPath::OthersMayWrite(status))
+        return QCoreApplication::translate("TrustedModule", "writable by other users");
+    return elfRefusal(fd, quint64(status.st_size));
 }
 
-// Why the library at `path` may not be loaded (the reason alone), with its
-// real path in `real` when it may.
-QString refusalOf(const QByteArray& path, QByteArray* real)
+// Opens the library at `path` for loading and checks it and its folders.
+// Returns the open file, or -1 with the reason alone in `reason`. What is
+// checked is what stays open: the file is opened once, without following a
+// link and without waiting on a FIFO or a device, and loaded through this
+// very descriptor, so that nothing renamed over the path in between counts.
+int openChecked(const QByteArray& path, QString* reason)
 {
     char resolved[PATH_MAX];
-    if (!::realpath(path.constData(), resolved))
-        return errno == ENOENT ? QCoreApplication::translate("TrustedModule", "missing") : systemReason(errno);
-    *real = QByteArray(resolved);
-    const QString folders = foldersRefusal(*real);
-    if (!folders.isEmpty())
-        return folders;
-    return fileRefusal(*real);
+    if (!::realpath(path.constData(), resolved)) {
+        *reason = errno == ENOENT ? QCoreApplication::translate("TrustedModule", "missing") : systemReason(errno);
+        return -1;
+    }
+    const QByteArray real(resolved);
+    *reason = TrustedPath::FoldersRefusal(TrustedModule::FolderOf(real));
+    if (!reason->isEmpty())
+        return -1;
+    struct stat status {};
+    if (::lstat(real.constData(), &status) != 0) {
+        *reason = errno == ENOENT ? QCoreApplication::translate("TrustedModule", "missing") : systemReason(errno);
+        return -1;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        *reason = QCoreApplication::translate("TrustedModule", "not a regular file");
+        return -1;
+    }
+    const int fd = ::open(real.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = systemReason(errno);
+        return -1;
+    }
+    *reason = openFileRefusal(fd);
+    if (!reason->isEmpty()) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// The name the dynamic loader is given for the file open as `fd`.
+QByteArray throughDescriptor(int fd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
 }
 
 QString withFile(const QByteArray& path, const QString& reason)
@@ -224,19 +178,24 @@ bool Exists(const QByteArray& path)
 
 void* Load(const QByteArray& path, const char* entryName, QString* error)
 {
-    QByteArray real;
-    const QString reason = refusalOf(path, &real);
-    if (!reason.isEmpty()) {
+    QString reason;
+    const int fd = openChecked(path, &reason);
+    if (fd < 0) {
         *error = withFile(path, reason);
         return nullptr;
     }
+    // The descriptor stays open while the process lives: the loader knows
+    // the library by this name, which must never come to stand for
+    // another file.
+    const QByteArray name = throughDescriptor(fd);
     ::dlerror();
-    void* handle = ::dlopen(real.constData(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = ::dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        // The loader starts its reason with the file, named here already.
+        // The loader starts its reason with the name it was given.
         QByteArray loaderReason = ::dlerror();
-        if (loaderReason.startsWith(real + ": "))
-            loaderReason.remove(0, real.size() + 2);
+        if (loaderReason.startsWith(name + ": "))
+            loaderReason.remove(0, name.size() + 2);
+        ::close(fd);
         *error = withFile(path, QString::fromLocal8Bit(loaderReason));
         return nullptr;
     }
@@ -250,9 +209,23 @@ void* Load(const QByteArray& path, const char* entryName, QString* error)
     return entry;
 }
 
+QByteArray LoadedFrom(const char* loaderName)
+{
+    if (!loaderName)
+        return QByteArray();
+    const QByteArray name(loaderName);
+    if (!name.startsWith("/proc/self/fd/"))
+        return name;
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink(loaderName, buffer, sizeof buffer);
+    if (length <= 0 || std::size_t(length) >= sizeof buffer || buffer[0] != '/')
+        return QByteArray();
+    return QByteArray(buffer, length);
+}
+
 QString Shown(const QByteArray& path)
 {
-    return QFile::decodeName(path);
+    return TrustedPath::Shown(path);
 }
 
 } // namespace TrustedModule

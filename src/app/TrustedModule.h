@@ -5,11 +5,12 @@
 // The window's library and the printing library are loaded by path. Before
 // anything of a library is mapped, it is checked as ssh checks its keys:
 // every folder from the root down to the library (its real path, links
-// resolved) belongs to root or to the user and is writable by nobody else,
-// unless it is sticky like /tmp; the library is a regular file of root or
-// the user that nobody else may write; and its ELF form fits this build and
-// lies whole inside the file, so that a file cut short is refused instead
-// of killing the program with SIGBUS once mapped.
+// resolved) and the library itself pass TrustedPath's rule; the library is
+// a regular file; and its ELF form fits this build and lies whole inside
+// the file, so that a file cut short is refused instead of killing the
+// program with SIGBUS once mapped. The file is opened once, checked through
+// that descriptor and loaded through it: a file renamed over the path after
+// the check is never the one loaded.
 //
 // Paths are bytes, as the kernel has them: a folder whose name is not
 // UTF-8 works like any other. They are decoded only for messages.
@@ -37,6 +38,12 @@ bool Exists(const QByteArray& path);
 // failure returns null with "<file>: <reason>" in `error`; a refused library
 // is never mapped. A loaded library stays loaded.
 void* Load(const QByteArray& path, const char* entryName, QString* error);
+
+// The file a loaded library was loaded from, given the name the dynamic
+// loader knows it by (dladdr's dli_fname): Load hands the loader a name
+// under /proc/self/fd, which this turns back into the file's path. Empty
+// when it cannot be told.
+QByteArray LoadedFrom(const char* loaderName);
 
 // A path for messages.
 QString Shown(const QByteArray& path);

@@ -7,6 +7,7 @@
 // and the reason.
 #include "app/DesktopModule.h"
 #include "app/TrustedModule.h"
+#include "app/TrustedPath.h"
 #include "ProgramRun.h"
 #include "TestMain.h"
 
@@ -15,6 +16,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <optional>
+#include <thread>
+
+#include <cstdio>
 #include <elf.h>
 #include <ftw.h>
 #include <fcntl.h>
@@ -42,6 +48,30 @@ enum class Fault {
     WritableByOthers,
     FolderWritableByOthers,
     StickyFolder,
+    // A folder 0775 and the library 0664, as umask 002 makes them.
+    GroupWritable,
+};
+
+// What the account database says of the group of the tree's files.
+enum class Group { AsTheSystemSays, Private, SharedWithAnother };
+
+// The account database as a row gives it: the files' owner has the group
+// as a private one, or shares it with a second member.
+class RowAccounts : public TrustedPath::Accounts {
+public:
+    explicit RowAccounts(Group group) : m_group(group) {}
+    std::optional<TrustedPath::GroupFacts> factsOf(uid_t, gid_t group) const override
+    {
+        TrustedPath::GroupFacts facts;
+        facts.ownerName = facts.groupName = QByteArrayLiteral("tester");
+        facts.ownerPrimaryGroup = group;
+        if (m_group == Group::SharedWithAnother)
+            facts.members = {QByteArrayLiteral("guest")};
+        return facts;
+    }
+
+private:
+    Group m_group;
 };
 
 // Where the library lies below the tree.
@@ -159,6 +189,8 @@ bool lay(Fault fault, const QByteArray& folder, const QByteArray& library)
         return ::chmod(folder.constData(), 0777) == 0;
     case Fault::StickyFolder:
         return ::chmod(folder.constData(), 01777) == 0;
+    case Fault::GroupWritable:
+        return ::chmod(folder.constData(), 0775) == 0 && ::chmod(library.constData(), 0664) == 0;
     default:
         return true;
     }
@@ -171,8 +203,23 @@ bool needsRoot(Fault fault)
 
 } // namespace
 
+// The first folder from the root down to `folder` that its group may
+// write to and that is not sticky.
+QByteArray firstGroupWritable(const QByteArray& folder)
+{
+    const QByteArray path = folder + '/';
+    for (qsizetype slash = 0; slash >= 0; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray level = slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+        struct stat status {};
+        if (::lstat(level.constData(), &status) == 0 && (status.st_mode & S_IWGRP) && !(status.st_mode & S_ISVTX))
+            return level;
+    }
+    return QByteArray();
+}
+
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(Group)
 
 class tst_DesktopModule : public QObject {
     Q_OBJECT
@@ -181,6 +228,9 @@ private slots:
     void cleanup();
     void loadsOnlyItsOwnLibrary_data();
     void loadsOnlyItsOwnLibrary();
+    void groupWritableByAPrivateGroup_data();
+    void groupWritableByAPrivateGroup();
+    void loadsTheFileItChecked();
     void copiedProgramRefusesForeignLibrary_data();
     void copiedProgramRefusesForeignLibrary();
 };
@@ -188,6 +238,7 @@ private slots:
 void tst_DesktopModule::cleanup()
 {
     qunsetenv("RURUDEZ_TEST_MARKER");
+    TrustedPath::SetAccounts(nullptr);
 }
 
 void tst_DesktopModule::loadsOnlyItsOwnLibrary_data()
@@ -280,6 +331,88 @@ void tst_DesktopModule::loadsOnlyItsOwnLibrary()
     QCOMPARE(entry != nullptr, message.isEmpty());
     if (entry)
         QCOMPARE(entry(0, nullptr), 42);
+}
+
+void tst_DesktopModule::groupWritableByAPrivateGroup_data()
+{
+    QTest::addColumn<Group>("group");
+    QTest::newRow("the owner's private group") << Group::Private;
+    QTest::newRow("a group with a second member") << Group::SharedWithAnother;
+}
+
+// Under umask 002 the folder is 0775 and the library 0664: loaded when the
+// group is the owner's alone, refused when anybody else is in it.
+void tst_DesktopModule::groupWritableByAPrivateGroup()
+{
+    QFETCH(Group, group);
+    const RowAccounts accounts(group);
+    TrustedPath::SetAccounts(&accounts);
+
+    Tree tree;
+    QVERIFY(tree.dir.isValid());
+    const QByteArray bin = tree.path + "/bin";
+    QVERIFY(makeFolders(bin));
+    QVERIFY(lay(Fault::GroupWritable, bin, bin + '/' + kFile));
+    const QByteArray marker = tree.path + "/marker";
+    qputenv("RURUDEZ_TEST_MARKER", marker);
+
+    QString error;
+    const DesktopModule::Entry entry
+        = DesktopModule::Load(DesktopModule::Candidates(bin + "/rurudez", tree.path + "/usr/" + kInstallDir), &error);
+
+    if (group == Group::Private) {
+        QCOMPARE(error, QString());
+        QVERIFY(entry);
+        QCOMPARE(entry(0, nullptr), 42);
+    } else {
+        // The first folder its group may write to is named: the tree's own,
+        // or one above it in a checkout made under umask 002.
+        QCOMPARE(error, TrustedModule::Shown(bin + '/' + kFile) + QStringLiteral(": the folder ")
+                     + TrustedModule::Shown(firstGroupWritable(bin)) + QStringLiteral(" is writable by other users"));
+        QVERIFY(!entry);
+    }
+    QCOMPARE(QFile::exists(QFile::decodeName(marker)), group == Group::Private);
+}
+
+// The library is renamed over, again and again, by a file that must be
+// refused (anybody may write to it) while the loader checks and loads: the
+// refused file is never the one loaded. The good file has no entry, so
+// each try says which of the two it met.
+void tst_DesktopModule::loadsTheFileItChecked()
+{
+    Tree tree;
+    QVERIFY(tree.dir.isValid());
+    const QByteArray library = tree.path + '/' + kFile;
+    const QByteArray refused = tree.path + "/refused.so";
+    QVERIFY(copyTo(QStringLiteral(RURUDEZ_MODULE_WITHOUT_ENTRY), library));
+    QVERIFY(copyTo(QStringLiteral(RURUDEZ_MODULE_WITH_MARKER), refused));
+    QVERIFY(::chmod(library.constData(), 0644) == 0 && ::chmod(refused.constData(), 0666) == 0);
+    const QByteArray marker = tree.path + "/marker";
+    qputenv("RURUDEZ_TEST_MARKER", marker);
+
+    std::atomic<bool> swapping{true};
+    std::thread swapper([&] {
+        while (swapping)
+            ::renameat2(AT_FDCWD, library.constData(), AT_FDCWD, refused.constData(), RENAME_EXCHANGE);
+    });
+    int loaded = 0;
+    int turnedAway = 0;
+    bool refusedOneLoaded = false;
+    for (int attempt = 0; attempt < 1000 && !refusedOneLoaded; ++attempt) {
+        QString error;
+        refusedOneLoaded = TrustedModule::Load(library, "rurudez_desktop_main", &error)
+            || QFile::exists(QFile::decodeName(marker));
+        if (error.endsWith(QStringLiteral(": has no entry rurudez_desktop_main")))
+            ++loaded;
+        else if (error.endsWith(QStringLiteral(": writable by other users")))
+            ++turnedAway;
+    }
+    swapping = false;
+    swapper.join();
+
+    QVERIFY2(!refusedOneLoaded, "a refused library was loaded");
+    // Both files were met: the swap did race the loader.
+    QVERIFY2(loaded > 0 && turnedAway > 0, qPrintable(QStringLiteral("%1 loaded, %2 turned away").arg(loaded).arg(turnedAway)));
 }
 
 void tst_DesktopModule::copiedProgramRefusesForeignLibrary_data()
