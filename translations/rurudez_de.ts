@@ -65,6 +65,13 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
 </context>
 <context>
+    <name>LockPlace</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>NameBox</name>
     <message>
         <source>A name can be at most 32,767 characters long.</source>
@@ -289,6 +296,21 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     <message>
         <source>Interpretation: </source>
         <translation>Deutung: </translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 cannot be locked</source>
+        <translation>%1 lässt sich nicht sperren</translation>
+    </message>
+    <message>
+        <source>%1: no place for the lock that keeps the program to one window (%2); starting without it</source>
+        <translation>%1: kein Ort für die Sperre, die das Programm bei einem Fenster hält (%2); Start ohne sie</translation>
+    </message>
+    <message>
+        <source>no home folder</source>
+        <translation>kein Benutzerordner</translation>
     </message>
 </context>
 <context>

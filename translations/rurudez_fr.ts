@@ -63,6 +63,13 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
 </context>
 <context>
+    <name>LockPlace</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>NameBox</name>
     <message>
         <source>A name can be at most 32,767 characters long.</source>
@@ -287,6 +294,21 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     <message>
         <source>Interpretation: </source>
         <translation>Interprétation : </translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 cannot be locked</source>
+        <translation>%1 ne peut pas être verrouillé</translation>
+    </message>
+    <message>
+        <source>%1: no place for the lock that keeps the program to one window (%2); starting without it</source>
+        <translation>%1 : aucun emplacement pour le verrou qui limite le programme à une seule fenêtre (%2) ; démarrage sans lui</translation>
+    </message>
+    <message>
+        <source>no home folder</source>
+        <translation>aucun dossier personnel</translation>
     </message>
 </context>
 <context>

@@ -1,89 +1,146 @@
 // SPDX-License-Identifier: MIT
 #include "app/LockPlace.h"
 
+#include "app/TrustedModule.h"
+#include "app/TrustedPath.h"
 #include "reading/AppInfo.h"
 
-#include <QByteArray>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QStandardPaths>
+#include <QSysInfo>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A folder of this user's that nobody else can write to.
-bool isOwnFolder(const QString& folder)
+// The account's home, for a start without a usable HOME.
+QByteArray accountHome()
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
-        return false;
-    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : 16384);
+    passwd account {};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &account, buffer.data(), buffer.size(), &found) != 0 || !found || !account.pw_dir)
+        return QByteArray();
+    return QByteArray(account.pw_dir);
 }
 
-// Makes the folder for this user alone if it is missing; true when it is
-// then a folder of the user's own.
-bool makeOwnFolder(const QString& folder)
+// Only letters, digits, dots, dashes and underscores: one file name's part.
+QByteArray plainName(const QByteArray& text)
 {
-    if (::mkdir(QFile::encodeName(folder).constData(), S_IRWXU) != 0 && errno != EEXIST)
-        return false;
-    return isOwnFolder(folder);
+    QByteArray plain;
+    for (const char c : text) {
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'
+            || c == '-' || c == '_';
+        if (safe)
+            plain.append(c);
+    }
+    return plain == "." || plain == ".." ? QByteArray() : plain;
 }
 
-// The runtime folder as the environment names it, when it can be trusted.
-// Qt's own answer is not asked: without the variable it falls back to a
-// folder under /tmp and warns about it on standard error.
-QString runtimeFolder()
+QByteArray machineName()
 {
-    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || !isOwnFolder(folder))
-        return QString();
-    return QDir::cleanPath(folder);
+    QByteArray name = plainName(QSysInfo::machineUniqueId());
+    if (name.isEmpty())
+        name = plainName(QSysInfo::machineHostName().toUtf8());
+    return name.isEmpty() ? QByteArrayLiteral("local") : name;
 }
 
-// An app id names one folder: no separators, nothing that climbs out.
-bool isPlainName(const QString& id)
+// The app id the sandbox was made for, from its [Application] name.
+QByteArray sandboxAppId()
 {
-    return !id.isEmpty() && !id.contains(QLatin1Char('/')) && id != QLatin1String(".")
-        && id != QLatin1String("..");
+    QFile info(QStringLiteral("/.flatpak-info"));
+    if (!info.open(QIODevice::ReadOnly))
+        return QByteArray();
+    bool inApplication = false;
+    while (!info.atEnd()) {
+        const QByteArray line = info.readLine(4096).trimmed();
+        if (line.startsWith('['))
+            inApplication = line == "[Application]";
+        else if (inApplication && line.startsWith("name="))
+            return plainName(line.mid(5)) == line.mid(5) ? line.mid(5) : QByteArray();
+    }
+    return QByteArray();
 }
 
-// The runtime folder's part that a Flatpak sandbox shares with the other
-// starts of the same app; empty outside a sandbox.
-QString sandboxFolder(const QString& runtime)
+QString systemReason(const QByteArray& path, int error)
 {
-    const QString id = qEnvironmentVariable("FLATPAK_ID");
-    if (!isPlainName(id))
-        return QString();
-    const QString apps = runtime + QStringLiteral("/app");
-    const QString own = apps + QLatin1Char('/') + id;
-    return makeOwnFolder(apps) && makeOwnFolder(own) ? own : QString();
+    return QCoreApplication::translate("LockPlace", "%1: %2")
+        .arg(TrustedPath::Shown(path), QString::fromLocal8Bit(std::strerror(error)));
 }
 
-// A folder of the program's in the user's cache home.
-QString cacheFolder()
+// Makes every missing folder down to `folder`, each for this user alone.
+bool makeFolders(const QByteArray& folder, QString* reason)
 {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty() || !QDir::isAbsolutePath(cache) || !QDir().mkpath(cache))
-        return QString();
-    const QString folder = QDir(cache).filePath(AppInfo::applicationName());
-    return makeOwnFolder(folder) ? folder : QString();
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
+        const QByteArray level = slash < 0 ? folder : folder.left(slash);
+        if (::mkdir(level.constData(), S_IRWXU) != 0 && errno != EEXIST) {
+            *reason = systemReason(level, errno);
+            return false;
+        }
+        if (slash < 0)
+            return true;
+    }
 }
 
 } // namespace
 
 namespace LockPlace {
 
-QString Folder()
+Where OfThisStart()
 {
-    const QString runtime = runtimeFolder();
-    if (runtime.isEmpty())
-        return cacheFolder();
-    const QString sandbox = sandboxFolder(runtime);
-    return sandbox.isEmpty() ? runtime : sandbox;
+    Where where;
+    where.home = qgetenv("HOME");
+    if (!where.home.startsWith('/'))
+        where.home = accountHome();
+    where.machine = machineName();
+    if (TrustedPath::InSandbox())
+        where.sandboxApp = sandboxAppId();
+    where.user = ::geteuid();
+    return where;
+}
+
+QList<QByteArray> Candidates(const Where& where, const QString& program)
+{
+    const QByteArray file = '/' + QFile::encodeName(program) + '-' + where.machine + ".lock";
+    const QByteArray folder = QFile::encodeName(AppInfo::applicationName());
+    QList<QByteArray> files;
+    if (!where.sandboxApp.isEmpty()) {
+        files.append("/run/user/" + QByteArray::number(where.user) + "/app/" + where.sandboxApp + file);
+        if (where.home.startsWith('/'))
+            files.append(where.home + "/.var/app/" + where.sandboxApp + "/cache/" + folder + file);
+        return files;
+    }
+    if (where.home.startsWith('/')) {
+        files.append(where.home + "/.cache/" + folder + file);
+        files.append(where.home + "/.local/state/" + folder + file);
+    }
+    return files;
+}
+
+QByteArray Prepare(const QByteArray& file, QString* reason)
+{
+    const QByteArray folder = TrustedModule::FolderOf(file);
+    if (!makeFolders(folder, reason))
+        return QByteArray();
+    char resolved[PATH_MAX];
+    if (!::realpath(folder.constData(), resolved)) {
+        *reason = systemReason(folder, errno);
+        return QByteArray();
+    }
+    const QByteArray real(resolved);
+    *reason = TrustedPath::FoldersRefusal(real);
+    if (!reason->isEmpty())
+        return QByteArray();
+    return (real == "/" ? QByteArray() : real) + file.mid(folder.size());
 }
 
 } // namespace LockPlace

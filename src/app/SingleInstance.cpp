@@ -4,12 +4,15 @@
 #include "app/LockPlace.h"
 #include "reading/AppInfo.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QThread>
 
 #include <cerrno>
+#include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -96,11 +99,10 @@ bool isRegularAt(const QByteArray& path)
 
 SingleInstance::SingleInstance(const QString& programName)
 {
-    const QString folder = LockPlace::Folder();
-    if (!folder.isEmpty()) {
-        const QString name = programName.isEmpty() ? AppInfo::applicationName() : programName;
-        m_path = QDir(folder).filePath(name + QStringLiteral(".lock"));
-    }
+    const QString name = programName.isEmpty() ? AppInfo::applicationName() : programName;
+    m_candidates = LockPlace::Candidates(LockPlace::OfThisStart(), name);
+    if (!m_candidates.isEmpty())
+        m_path = QFile::decodeName(m_candidates.first());
 }
 
 SingleInstance::~SingleInstance()
@@ -110,8 +112,45 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::tryAcquire()
 {
-    if (isHeld() || m_path.isEmpty())
+    if (isHeld())
         return true;
+    QStringList reasons;
+    for (const QByteArray& candidate : std::as_const(m_candidates)) {
+        QString reason;
+        const QByteArray path = LockPlace::Prepare(candidate, &reason);
+        if (path.isEmpty()) {
+            reasons.append(reason);
+            continue;
+        }
+        m_path = QFile::decodeName(path);
+        switch (attemptHere()) {
+        case Attempt::Held:
+            return true;
+        case Attempt::Busy:
+            return false;
+        case Attempt::NoLock:
+        case Attempt::Again:
+            reasons.append(QCoreApplication::translate("SingleInstance", "%1 cannot be locked").arg(m_path));
+            break;
+        }
+    }
+    // No place at all: the question cannot be answered, and the program is
+    // let run; but never without a word.
+    const QString line = QCoreApplication::translate("SingleInstance",
+                                                     "%1: no place for the lock that keeps the program to one "
+                                                     "window (%2); starting without it")
+                             .arg(AppInfo::applicationName(),
+                                  reasons.isEmpty() ? QCoreApplication::translate("SingleInstance", "no home folder")
+                                                    : reasons.join(QStringLiteral("; ")));
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    return true;
+}
+
+// Tries the lock at m_path, in a few rounds when another copy changes the
+// file at the same moment.
+SingleInstance::Attempt SingleInstance::attemptHere()
+{
     const QByteArray path = QFile::encodeName(m_path);
     for (int round = 0; round < kRounds; ++round) {
         Attempt attempt = Attempt::Again;
@@ -127,18 +166,10 @@ bool SingleInstance::tryAcquire()
             const FolderGuard guard(QFileInfo(m_path).absolutePath());
             attempt = clearAndCreate(guard.held());
         }
-        switch (attempt) {
-        case Attempt::Held:
-            return true;
-        case Attempt::Busy:
-            return false;
-        case Attempt::NoLock:
-            return true; // no answer: the program is let run
-        case Attempt::Again:
-            break;
-        }
+        if (attempt != Attempt::Again)
+            return attempt;
     }
-    return true;
+    return Attempt::Again;
 }
 
 // Locks the file open as fd, which is handed over: kept when the lock is

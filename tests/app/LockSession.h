@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A user's session for the tests that run the lock helper as real
-// processes: private runtime and configuration folders, and the helper
-// launched in them.
+// processes: a private home with runtime, configuration and lock folders,
+// and the helper launched in them.
 #pragma once
+
+#include "app/LockPlace.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,10 +35,13 @@ public:
         : m_asOther(user == User::Ordinary && ::geteuid() == 0)
     {
         QVERIFY(m_home.isValid());
-        QVERIFY(QDir(m_home.path()).mkpath(QStringLiteral("run")));
-        QFile::setPermissions(runtimeFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString cache = QDir(m_home.path()).filePath(QStringLiteral(".cache"));
+        for (const QString& folder : {runtimeFolder(), cache, lockFolder()}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
         if (m_asOther) {
-            for (const QString& folder : {m_home.path(), runtimeFolder()})
+            for (const QString& folder : {m_home.path(), runtimeFolder(), cache, lockFolder()})
                 QVERIFY(::chown(QFile::encodeName(folder).constData(), kOrdinaryUser, kOrdinaryUser) == 0);
         }
     }
@@ -46,7 +51,14 @@ public:
 
     QString home() const { return m_home.path(); }
     QString runtimeFolder() const { return QDir(m_home.path()).filePath(QStringLiteral("run")); }
-    QString lockFile() const { return QDir(runtimeFolder()).filePath(QStringLiteral("rurudez.lock")); }
+    // Where the program keeps its lock in this home: the first of its
+    // places, unless that one is blocked.
+    QString lockFolder() const { return QDir(m_home.path()).filePath(QStringLiteral(".cache/rurudez")); }
+    QString lockFile() const { return QDir(lockFolder()).filePath(lockName()); }
+    static QString lockName()
+    {
+        return QStringLiteral("rurudez-%1.lock").arg(QString::fromLatin1(LockPlace::OfThisStart().machine));
+    }
 
     // Starts the helper in this session; `changes` set further variables,
     // and an empty value takes a variable away.

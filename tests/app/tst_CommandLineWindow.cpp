@@ -2,6 +2,7 @@
 // The terminal and the window kept apart in the built program: Qt's own
 // options reach the window, the terminal's answers load none of the window's
 // libraries, and a missing window library is told in one line.
+#include "app/LockPlace.h"
 #include "TestMain.h"
 #include "FileHelpers.h"
 #include "ProgramRun.h"
@@ -87,7 +88,9 @@ void tst_CommandLineWindow::opensTheWindow()
     // The instance lock is taken by the window's start-up, which the
     // terminal never reaches (and, unlike the settings file, in a build
     // without the update reminder too).
-    const QString lock = home.filePath(QStringLiteral("rurudez.lock"));
+    LockPlace::Where where = LockPlace::OfThisStart();
+    where.home = QFile::encodeName(home.path());
+    const QString lock = QFile::decodeName(LockPlace::Candidates(where, QStringLiteral("rurudez")).first());
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock) || program.state() == QProcess::NotRunning, 30000);
     QVERIFY2(program.state() == QProcess::Running, errors().constData());
     QVERIFY(QFile::exists(lock));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Whatever sits at the instance lock's place in the runtime folder, and
+// Whatever sits at the instance lock's place in the user's home, and
 // copies that start at the same moment or stall half-way: real processes
 // of the lock helper, run as an ordinary user.
 #include "FileHelpers.h"
@@ -52,11 +52,9 @@ void tst_InstanceLockPlace::whateverIsAtTheLocksPlace_data()
     QTest::newRow("held by a running copy") << "held"
                                             << QStringList{QStringLiteral("busy"), QStringLiteral("busy"),
                                                            QStringLiteral("busy")};
-    // Somebody's folder with files in it is nobody's to clear: no lock, but
-    // every start still runs.
-    QTest::newRow("folder with a file in it") << "full folder"
-                                              << QStringList{QStringLiteral("unchecked"), QStringLiteral("unchecked"),
-                                                             QStringLiteral("unchecked")};
+    // Somebody's folder with files in it is nobody's to clear: every start
+    // takes the next place instead, and still only one runs.
+    QTest::newRow("folder with a file in it") << "full folder" << oneWindow;
 }
 
 // Whatever sits at the lock's place, three copies started at once never

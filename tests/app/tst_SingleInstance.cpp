@@ -122,15 +122,14 @@ void tst_SingleInstance::anotherUsersCopyDoesNotCount()
 }
 
 // In one process: the lock is held until released, and the next one gets
-// it then. The lock file lives in the runtime folder, named after the
-// program.
+// it then. The lock file lives in the home's cache, named after the program
+// and the machine.
 void tst_SingleInstance::lockGoesWithItsHolder()
 {
     SingleInstance first;
     SingleInstance second;
-    QCOMPARE(QFileInfo(first.lockFilePath()).fileName(), QStringLiteral("rurudez.lock"));
-    QCOMPARE(QFileInfo(first.lockFilePath()).absolutePath(),
-             QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
+    QCOMPARE(first.lockFilePath(), QDir::home().filePath(QStringLiteral(".cache/rurudez/") + Session::lockName()));
+    QVERIFY(!Session::lockName().contains(QStringLiteral("--")));
 
     QVERIFY(first.tryAcquire());
     QVERIFY(first.isHeld());
@@ -142,67 +141,113 @@ void tst_SingleInstance::lockGoesWithItsHolder()
 
 void tst_SingleInstance::lockPlace_data()
 {
-    // What the environment says; "<home>" stands for the session's home.
-    QTest::addColumn<QStringList>("variables");
-    // How the runtime folder is changed first: "", "others write", "other user's".
-    QTest::addColumn<QString>("runtimeChange");
-    // Where the lock file is then, from the home.
-    QTest::addColumn<QString>("lockFile");
+    // What the environment says to the first start and to the second;
+    // "<home>" stands for the session's home, and an empty value takes the
+    // variable away.
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QStringList>("second");
+    // What is in the way first.
+    QTest::addColumn<QString>("blocked");
+    // Where the lock file is then, from the home; empty: no place at all.
+    QTest::addColumn<QString>("lockFolder");
 
-    const QString inCache = QStringLiteral(".cache/rurudez/rurudez.lock");
-    QTest::newRow("runtime folder") << QStringList() << QString() << QStringLiteral("run/rurudez.lock");
-    // Qt's own fallback under the temporary folder is not there either.
-    QTest::newRow("no runtime folder")
-        << QStringList{QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("TMPDIR=<home>/no-such-folder")} << QString()
+    const QStringList none;
+    const QString inCache = QStringLiteral(".cache/rurudez");
+    const QString inState = QStringLiteral(".local/state/rurudez");
+    QTest::newRow("the usual place") << none << none << QString() << inCache;
+    // Outside a sandbox FLATPAK_ID names nothing.
+    QTest::newRow("FLATPAK_ID outside a sandbox, then none")
+        << QStringList{QStringLiteral("FLATPAK_ID=com.rurudez.Rurudez")} << none << QString() << inCache;
+    QTest::newRow("FLATPAK_ID a, then b")
+        << QStringList{QStringLiteral("FLATPAK_ID=a")} << QStringList{QStringLiteral("FLATPAK_ID=b")} << QString()
         << inCache;
-    QTest::newRow("runtime folder pointing nowhere")
-        << QStringList{QStringLiteral("XDG_RUNTIME_DIR=<home>/gone"), QStringLiteral("TMPDIR=<home>/no-such-folder")}
-        << QString() << inCache;
-    QTest::newRow("runtime folder others can write to") << QStringList() << QStringLiteral("others write") << inCache;
-    QTest::newRow("runtime folder of another user") << QStringList() << QStringLiteral("other user's") << inCache;
-    // Inside a Flatpak sandbox only this part of the runtime folder is
-    // shared between the app's starts.
-    QTest::newRow("Flatpak sandbox") << QStringList{QStringLiteral("FLATPAK_ID=com.rurudez.Rurudez")} << QString()
-                                     << QStringLiteral("run/app/com.rurudez.Rurudez/rurudez.lock");
+    QTest::newRow("runtime folder unusable, then a good one")
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR=<home>/gone")} << none << QString() << inCache;
+    QTest::newRow("runtime folder unset, then set")
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR=")} << none << QString() << inCache;
+    // Without a runtime folder, the cache was where a lock used to go.
+    const QStringList noRuntime{QStringLiteral("XDG_RUNTIME_DIR=")};
+    QTest::newRow("cache home elsewhere, then unset")
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("XDG_CACHE_HOME=<home>/elsewhere")}
+        << QStringList{QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("XDG_CACHE_HOME=")} << QString() << inCache;
+    QTest::newRow("a folder with files at the lock's name")
+        << none << noRuntime << QStringLiteral("full folder") << inState;
+    QTest::newRow("the cache folder is a file") << noRuntime << none << QStringLiteral("cache is a file") << inState;
+    QTest::newRow("the cache is read-only") << noRuntime << noRuntime << QStringLiteral("read-only cache") << inState;
+    // Another user who may write to a folder above the home could take the
+    // lock away: no place there is trusted.
+    QTest::newRow("the home inside a folder others may write to")
+        << none << none << QStringLiteral("home others may replace") << QString();
 }
 
-// Wherever the environment leaves the lock, two starts give one holder,
-// and the lock lies in a folder that only the user can write to.
+// However two starts' environments differ, they find the same lock and
+// give one holder; the lock lies in a folder that only the user can write
+// to. When no place can be had, every start runs, and says so.
 void tst_SingleInstance::lockPlace()
 {
-    QFETCH(QStringList, variables);
-    QFETCH(QString, runtimeChange);
-    QFETCH(QString, lockFile);
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QString, blocked);
+    QFETCH(QString, lockFolder);
 
-    Session session;
-    const QByteArray runtime = QFile::encodeName(session.runtimeFolder());
-    if (runtimeChange == QLatin1String("others write")) {
-        QVERIFY(::chmod(runtime.constData(), 01777) == 0);
-    } else if (runtimeChange == QLatin1String("other user's")) {
-        if (::geteuid() != 0)
-            QSKIP("only root can give a folder to another user");
-        QVERIFY(::chown(runtime.constData(), kOrdinaryUser, kOrdinaryUser) == 0);
+    // Read-only means nothing to root: the helper runs as an ordinary user.
+    Session session(Session::User::Ordinary);
+    QString home = session.home();
+    const QString cache = QDir(home).filePath(QStringLiteral(".cache"));
+    if (blocked == QLatin1String("full folder")) {
+        QVERIFY(QDir().mkpath(session.lockFile()));
+        QVERIFY(FileHelpers::writeFile(session.lockFile() + QStringLiteral("/notes.txt"), "mine"));
+    } else if (blocked == QLatin1String("cache is a file")) {
+        QVERIFY(QDir(cache).removeRecursively());
+        QVERIFY(FileHelpers::writeFile(cache, "not a folder"));
+    } else if (blocked == QLatin1String("read-only cache")) {
+        QVERIFY(QDir(session.lockFolder()).removeRecursively());
+        QVERIFY(::chmod(QFile::encodeName(cache).constData(), 0500) == 0);
+    } else if (blocked == QLatin1String("home others may replace")) {
+        const QByteArray shared = QFile::encodeName(QDir(home).filePath(QStringLiteral("shared")));
+        QVERIFY(::mkdir(shared.constData(), 0777) == 0 && ::chmod(shared.constData(), 0777) == 0);
+        QVERIFY(::mkdir((shared + "/me").constData(), 0700) == 0);
+        QVERIFY(::chown((shared + "/me").constData(), session.user(), session.user()) == 0);
+        home = QFile::decodeName(shared + "/me");
     }
-    QProcessEnvironment changes;
-    for (const QString& variable : variables) {
-        const qsizetype equals = variable.indexOf(QLatin1Char('='));
-        changes.insert(variable.left(equals), variable.mid(equals + 1).replace(QStringLiteral("<home>"), session.home()));
-    }
+    const auto environment = [&](const QStringList& variables) {
+        QProcessEnvironment changes;
+        changes.insert(QStringLiteral("HOME"), home);
+        for (const QString& variable : variables) {
+            const qsizetype equals = variable.indexOf(QLatin1Char('='));
+            changes.insert(variable.left(equals), variable.mid(equals + 1).replace(QStringLiteral("<home>"), home));
+        }
+        return changes;
+    };
 
-    auto first = session.launch({QStringLiteral("lock")}, changes);
-    QCOMPARE(firstLine(*first), QStringLiteral("held"));
-    const QFileInfo lock(QDir(session.home()).filePath(lockFile));
+    if (lockFolder.isEmpty()) {
+        for (const QStringList& variables : {first, second}) {
+            auto copy = session.launch({QStringLiteral("lock")}, environment(variables));
+            QCOMPARE(firstLine(*copy), QStringLiteral("unchecked"));
+            QVERIFY(copy->waitForFinished(10000));
+            const QStringList err = QString::fromLocal8Bit(copy->readAllStandardError()).split(QLatin1Char('\n'));
+            QVERIFY2(err.first().startsWith(QStringLiteral("rurudez: no place for the lock that keeps the program "
+                                                           "to one window (")),
+                     qPrintable(err.first()));
+            QVERIFY2(err.first().contains(QStringLiteral(" is writable by other users")), qPrintable(err.first()));
+        }
+        return;
+    }
+    auto firstCopy = session.launch({QStringLiteral("lock")}, environment(first));
+    QCOMPARE(firstLine(*firstCopy), QStringLiteral("held"));
+    auto secondCopy = session.launch({QStringLiteral("lock")}, environment(second));
+    const QString secondAnswer = firstLine(*secondCopy);
+    secondCopy->closeWriteChannel();
+    QVERIFY(secondCopy->waitForFinished(10000));
+    QCOMPARE(secondAnswer, QStringLiteral("busy"));
+
+    const QFileInfo lock(QDir(home).filePath(lockFolder + QLatin1Char('/') + Session::lockName()));
     QVERIFY2(lock.isFile(), qPrintable(lock.filePath()));
-    QCOMPARE(lock.dir().entryList(QDir::Files), QStringList{QStringLiteral("rurudez.lock")});
     struct stat folder {};
     QVERIFY(::stat(QFile::encodeName(lock.absolutePath()).constData(), &folder) == 0);
-    QCOMPARE(folder.st_uid, ::geteuid());
+    QCOMPARE(folder.st_uid, session.user());
     QCOMPARE(folder.st_mode & (S_IWGRP | S_IWOTH), mode_t(0));
-
-    auto second = session.launch({QStringLiteral("lock")}, changes);
-    QCOMPARE(firstLine(*second), QStringLiteral("busy"));
-    QVERIFY(second->waitForFinished(10000));
-    letGo(*first);
+    letGo(*firstCopy);
     QVERIFY(!QFileInfo::exists(lock.filePath()));
 }
 
