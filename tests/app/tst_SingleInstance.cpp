@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QtTest>
 
 #include <csignal>
@@ -128,8 +129,11 @@ void tst_SingleInstance::lockGoesWithItsHolder()
 {
     SingleInstance first;
     SingleInstance second;
-    QCOMPARE(first.lockFilePath(), QDir::home().filePath(QStringLiteral(".cache/rurudez/") + Session::lockName()));
-    QVERIFY(!Session::lockName().contains(QStringLiteral("--")));
+    // Named after the machine: a home shared over the network gives one
+    // window on each machine, not one in all.
+    const QByteArray id = QSysInfo::machineUniqueId();
+    const QString machine = id.isEmpty() ? QSysInfo::machineHostName() : QString::fromLatin1(id);
+    QCOMPARE(first.lockFilePath(), QDir::home().filePath(QStringLiteral(".cache/rurudez/rurudez-%1.lock").arg(machine)));
 
     QVERIFY(first.tryAcquire());
     QVERIFY(first.isHeld());
