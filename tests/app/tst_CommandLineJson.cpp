@@ -161,8 +161,8 @@ void tst_CommandLineJson::everyByteOfAnArgument()
     QFETCH(QString, name);
 
     // The shell's printf makes the bytes, which no QString could carry.
-    const Run result = run({QStringLiteral("-c"), QStringLiteral("exec \"$0\" --reading --json -- \"$(printf \"$1\")\" Max"),
-                            QStringLiteral(RURUDEZ_PROGRAM), bytes},
+    const QString command = QStringLiteral("exec \"$0\" --reading --json -- \"$(printf \"$1\")\" Max");
+    const Run result = run({QStringLiteral("-c"), command, QStringLiteral(RURUDEZ_PROGRAM), bytes},
                            Output::Captured, {}, QStringLiteral("/bin/sh"));
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.err, QByteArray());
