@@ -19,6 +19,7 @@ QString describe(const std::exception_ptr& caught)
     } catch (const std::exception& error) {
         return QString::fromLocal8Bit(error.what());
     } catch (...) {
+        // Anything else thrown has no text to tell: its kind is said below.
     }
     return QStringLiteral("an exception of unknown type");
 }
