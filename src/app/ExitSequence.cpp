@@ -4,6 +4,7 @@
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
 #include "controls/Placement.h"
+#include "platform/CaughtError.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 
@@ -33,7 +34,11 @@ void MainWindowUnload(frmMain& form)
         }
         nag->show();
     } catch (...) {
-        // Without its exit window the main window still closes.
+        // Without its exit window nothing would be left on the screen, and
+        // nothing would end the process, which would go on holding the
+        // instance lock: the exit ends here, with status 1.
+        CaughtError::Log("showing the exit window");
+        Platform::current().endProcess(1);
     }
 }
 

@@ -12,7 +12,8 @@ namespace ExitSequence {
 
 // frmMain's Form_Unload: called from its close event; never cancels it.
 // If cmdProceed reads as pressed at that moment the process simply ends;
-// otherwise the exit promotion window is shown, modeless.
+// otherwise the exit promotion window is shown, modeless. Should that window
+// fail to come up, the failure is logged and the process ends with status 1.
 void MainWindowUnload(frmMain& form);
 
 } // namespace ExitSequence

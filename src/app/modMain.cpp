@@ -12,6 +12,7 @@
 #include "controls/ProgramIcon.h"
 #include "reading/AppInfo.h"
 #include "reading/Language.h"
+#include "platform/CaughtError.h"
 #include "platform/Forms.h"
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
@@ -45,13 +46,15 @@ SingleInstance& instanceLock()
     return lock;
 }
 
-// Runs one step of start-up; whatever goes wrong in it stays in it.
+// Runs one step of start-up, `doing`; whatever goes wrong in it stays in it,
+// apart from a warning on standard error.
 template <class Step>
-void ignoringErrors(Step&& step)
+void ignoringErrors(const char* doing, Step&& step)
 {
     try {
         step();
     } catch (...) {
+        CaughtError::Log(doing);
     }
 }
 
@@ -118,11 +121,11 @@ UpdateReminder BuiltInUpdateReminder()
 void StartApplication(UpdateReminder reminder)
 {
     // Logout or a closed terminal end the program cleanly from here on.
-    ignoringErrors([] { EndOnSignal::install(); });
+    ignoringErrors("ending on signals", [] { EndOnSignal::install(); });
     bool alone = true;
-    ignoringErrors([&] { alone = instanceLock().tryAcquire(); });
+    ignoringErrors("taking the instance lock", [&] { alone = instanceLock().tryAcquire(); });
     if (!alone) {
-        ignoringErrors([] {
+        ignoringErrors("saying the program is already running", [] {
             Platform::current().showMessage(nullptr, QCoreApplication::translate("modMain", "Application is already running"),
                                             Platform::MessageIcon::Information, Platform::MessageButtons::Ok);
         });
@@ -130,12 +133,12 @@ void StartApplication(UpdateReminder reminder)
         return;
     }
 
-    ignoringErrors([] { SettingsStore::RemoveLeftovers(); });
-    ignoringErrors([] { Platform::current().seedRandom(); });
+    ignoringErrors("removing leftover settings files", [] { SettingsStore::RemoveLeftovers(); });
+    ignoringErrors("seeding the random numbers", [] { Platform::current().seedRandom(); });
     bool firstStart = false;
     if (reminder == UpdateReminder::On)
-        ignoringErrors([&] { firstStart = modHelp::CheckUpdateReminder(); });
-    ignoringErrors([&] {
+        ignoringErrors("the update reminder", [&] { firstStart = modHelp::CheckUpdateReminder(); });
+    ignoringErrors("opening the main window", [&] {
         // Closing the main window leads into the exit sequence.
         frmMain::setUnloadHandler(ExitSequence::MainWindowUnload);
         auto* window = new frmMain;
@@ -145,9 +148,11 @@ void StartApplication(UpdateReminder reminder)
         // screen: the write waits for the disk, and nothing should hold up
         // the window. A failed write is passed over, as any other step.
         if (firstStart)
-            new AfterFirstPaint(window, [] { ignoringErrors([] { modHelp::StoreFirstStart(); }); });
+            new AfterFirstPaint(window, [] {
+                ignoringErrors("storing the first start", [] { modHelp::StoreFirstStart(); });
+            });
     });
-    ignoringErrors([] { CoBrand_Randomize(); });
+    ignoringErrors("choosing the promotion", [] { CoBrand_Randomize(); });
 }
 
 void CoBrand_Randomize()

@@ -22,27 +22,16 @@ namespace {
 // The last guard, for the ways in that bring their text along with them
 // (the context menu's Paste, a middle click, a drop): a change that leaves
 // the box too long is undone whole, and the box reports it as rejected
-// input.
-// The accessibility interface's setText asks it too, and refuses on its
-// answer without a word: the refusal is told from here.
+// input (inputRejected), which is where the refusal is told. The validator
+// only answers: Qt may ask it about text that never reaches the box.
 class LengthValidator : public QValidator {
 public:
-    LengthValidator(QObject* parent, std::function<void()> refused)
-        : QValidator(parent)
-        , m_refused(std::move(refused))
-    {
-    }
+    using QValidator::QValidator;
 
     State validate(QString& input, int&) const override
     {
-        if (CharacterLimit::Count(input) <= NameBox::kLongestName)
-            return Acceptable;
-        m_refused();
-        return Invalid;
+        return CharacterLimit::Count(input) <= NameBox::kLongestName ? Acceptable : Invalid;
     }
-
-private:
-    std::function<void()> m_refused;
 };
 
 } // namespace
@@ -52,7 +41,8 @@ NameBox::NameBox(QWidget* parent)
 {
     // Qt's own limit would cut a long paste short without a word.
     setMaxLength(std::numeric_limits<int>::max());
-    setValidator(new LengthValidator(this, [this] { refuseLater(); }));
+    setValidator(new LengthValidator(this));
+    connect(this, &QLineEdit::inputRejected, this, &NameBox::refuseLater);
     connect(this, &QLineEdit::textChanged, this, &NameBox::holdTheLimit);
 }
 

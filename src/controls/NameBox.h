@@ -9,7 +9,13 @@
 // brought the text has returned. Nothing is cut to fit, because a shortened
 // name would give another number. A paste from the keyboard is measured
 // before the box takes it, so that refusing megabytes costs no more than
-// fetching them from the clipboard.
+// fetching them from the clipboard. The box's validator only answers, and
+// the refusal is told where text is actually turned away (inputRejected,
+// the limit check): Qt may ask the validator about text that never comes.
+// So a value set whole through Qt's accessibility interface (setText of
+// QAccessible::Value), which that interface refuses on the validator's
+// answer alone, is refused without a word; assistive technology on Linux
+// sets text through the editable text interface, which is told.
 //
 // A box given a refusal message also holds its name to the characters a
 // name may have (TypedCharacter): a key that would type anything else, or

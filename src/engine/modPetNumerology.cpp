@@ -5,11 +5,6 @@
 
 namespace modPetNumerology {
 
-std::string strFirstName;
-std::string strLastName;
-std::int16_t intFirstNumber = 0;
-std::int16_t intLastNumber = 0;
-
 namespace {
 
 constexpr int kMaxLetterTotal = 32767;

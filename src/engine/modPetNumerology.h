@@ -79,7 +79,9 @@ struct NameNumberWorking {
 NameNumberWorking ExplainNameNumber(std::string_view name);
 
 // The state of the latest accepted reading. Written by every accepted request
-// for a reading and by nothing else.
+// for a reading and by nothing else. Defined in a file of its own
+// (modPetNumerologyState.cpp), so that a library that only works out
+// readings (rurudez-print) links no second copy of it.
 extern std::string strFirstName;
 extern std::string strLastName;
 extern std::int16_t intFirstNumber;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Forms.h"
 
+#include "platform/CaughtError.h"
 #include "platform/Platform.h"
 
 #include <QPointer>
@@ -39,6 +40,7 @@ void UnloadAllForms()
             form->close();
         } catch (...) {
             // A window that cannot be unloaded does not keep the program alive.
+            CaughtError::Log("closing a window");
         }
     }
     Platform::current().endProcess(0);

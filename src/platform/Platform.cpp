@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/Platform.h"
 
+#include "platform/CaughtError.h"
 #include "platform/QtPlatform.h"
 
 #include <QList>
@@ -48,6 +49,7 @@ void Platform::runEndTasks()
         try {
             (*task)();
         } catch (...) {
+            CaughtError::Log("an end task");
         }
     }
 }

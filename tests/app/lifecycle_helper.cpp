@@ -20,6 +20,10 @@
 //       With "stay" the main window is left open until the process is
 //       ended from outside.
 //
+//   lifecycle_helper start <menu|close> <button|close> exit-window-fails
+//       The same, on the real platform, except that the exit window cannot
+//       be made: once the main window is being closed, the platform's random
+//       numbers (which the exit window draws its appeal with) throw.
 //
 // The settings store and the browser launcher have their own stand-in,
 // platform_helper (tests/platform).
@@ -28,6 +32,7 @@
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
 #include "platform/Forms.h"
+#include "platform/QtPlatform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -41,6 +46,7 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace {
 
@@ -79,6 +85,19 @@ int holdLock(int argc, char* argv[])
     return 0;
 }
 
+// The real platform, whose random numbers fail from the moment it is told.
+class FailingRandom : public QtPlatform {
+public:
+    bool failing = false;
+
+    float nextRandom() override
+    {
+        if (failing)
+            throw std::runtime_error("no random number to be had");
+        return QtPlatform::nextRandom();
+    }
+};
+
 class WindowWatcher : public QObject {
 public:
     using QObject::QObject;
@@ -98,6 +117,10 @@ int startProgram(int argc, char* argv[])
     QApplication app(argc, argv);
     const QString closeWay = QString::fromLocal8Bit(argv[2]);
     const QString leaveWay = QString::fromLocal8Bit(argv[3]);
+    FailingRandom platform;
+    const bool exitWindowFails = argc > 4 && QByteArray(argv[4]) == "exit-window-fails";
+    if (exitWindowFails)
+        Platform::install(&platform);
     modMain::SetUpApplication(app);
     WindowWatcher watcher;
     app.installEventFilter(&watcher);
@@ -126,6 +149,7 @@ int startProgram(int argc, char* argv[])
             }
             if (onScreen) {
                 mainClosed = true;
+                platform.failing = exitWindowFails;
                 if (closeWay == QLatin1String("menu"))
                     window->mnuExit->trigger();
                 else
@@ -163,6 +187,7 @@ int main(int argc, char* argv[])
         return holdLock(argc, argv);
     if (mode == "start" && argc > 3)
         return startProgram(argc, argv);
-    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close|stay> <button|close>\n", stderr);
+    std::fputs("usage: lifecycle_helper lock [at-ms] | start <menu|close|stay> <button|close> [exit-window-fails]\n",
+               stderr);
     return 64;
 }

@@ -22,6 +22,8 @@ private slots:
     void initTestCase();
     void json_data();
     void json();
+    void everyByteOfAnArgument_data();
+    void everyByteOfAnArgument();
 };
 
 void tst_CommandLineJson::initTestCase()
@@ -139,6 +141,35 @@ void tst_CommandLineJson::json()
         sums.append(sum.toInt());
     QCOMPARE(sums, digitSums);
     QCOMPARE(working.value(QStringLiteral("masterNumber")).toBool(!masterNumber), masterNumber);
+}
+
+void tst_CommandLineJson::everyByteOfAnArgument_data()
+{
+    QTest::addColumn<QString>("bytes"); // printf's notation: \ooo for a byte
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("a cut character in the middle") << "R\\303x" << QStringLiteral("R\ufffdx");
+    QTest::newRow("a cut character at the end") << "Rex\\303" << QStringLiteral("Rex\ufffd");
+    QTest::newRow("Latin-1 at the end") << "Caf\\351" << QStringLiteral("Caf\ufffd");
+}
+
+// A name given in bytes that make no character keeps every one of them, as
+// U+FFFD, whether they stand in the middle or at the very end.
+void tst_CommandLineJson::everyByteOfAnArgument()
+{
+    QFETCH(QString, bytes);
+    QFETCH(QString, name);
+
+    // The shell's printf makes the bytes, which no QString could carry.
+    const QString command = QStringLiteral("exec \"$0\" --reading --json -- \"$(printf \"$1\")\" Max");
+    const Run result = run({QStringLiteral("-c"), command, QStringLiteral(RURUDEZ_PROGRAM), bytes},
+                           Output::Captured, {}, QStringLiteral("/bin/sh"));
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.err, QByteArray());
+    const QJsonObject reading = QJsonDocument::fromJson(result.out).object();
+    QCOMPARE(reading.value(QStringLiteral("firstName")).toObject().value(QStringLiteral("name")).toString(), name);
+    QCOMPARE(reading.value(QStringLiteral("lastName")).toObject().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Max"));
 }
 
 RURUDEZ_TEST_MAIN(tst_CommandLineJson)

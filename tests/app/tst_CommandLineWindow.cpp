@@ -32,11 +32,16 @@ void tst_CommandLineWindow::opensTheWindow_data()
 {
     QTest::addColumn<QStringList>("arguments"); // <files> for a folder of files to name
     QTest::addColumn<QStringList>("qtSays"); // how the lines Qt itself writes for them begin
+    QTest::addColumn<QStringList>("unset");  // variables of the session taken away
 
-    QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion"} << QStringList();
+    QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion"} << QStringList() << QStringList();
     QTest::newRow("Qt's X11 options") << QStringList{"-title", "Rex", "-geometry", "600x400", "-name", "rex"}
-                                      << QStringList();
-    QTest::newRow("-platform offscreen -reverse") << QStringList{"-platform", "offscreen", "-reverse"} << QStringList();
+                                      << QStringList() << QStringList();
+    QTest::newRow("-platform offscreen -reverse") << QStringList{"-platform", "offscreen", "-reverse"} << QStringList()
+                                                  << QStringList();
+    // A session without a runtime folder: the program keeps nothing in the
+    // place Qt would choose instead, and there is nothing to warn of.
+    QTest::newRow("no XDG_RUNTIME_DIR") << QStringList() << QStringList() << QStringList{"XDG_RUNTIME_DIR"};
     // Each option the terminal lets through, with a value where it takes
     // one: a name mistyped in that list would be refused as unknown.
     QTest::newRow("every Qt option at once")
@@ -48,7 +53,7 @@ void tst_CommandLineWindow::opensTheWindow_data()
                        "-nograb", "-dograb", "-sync", "-testability"}
         // Qt's own words for the -plugin value it cannot find, and for
         // -testability without its library.
-        << QStringList{"No such plugin for ", "Library qttestability load failed"};
+        << QStringList{"No such plugin for ", "Library qttestability load failed"} << QStringList();
 }
 
 // Options that Qt takes for any window program pass the terminal by and
@@ -58,6 +63,7 @@ void tst_CommandLineWindow::opensTheWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, qtSays);
+    QFETCH(QStringList, unset);
 
     QTemporaryDir home;
     QTemporaryDir files;
@@ -75,6 +81,8 @@ void tst_CommandLineWindow::opensTheWindow()
     environment.insert(QStringLiteral("HOME"), home.path());
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.insert(QLatin1String(name), home.path());
+    for (const QString& name : unset)
+        environment.remove(name);
     QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QProcess program;
@@ -91,9 +99,10 @@ void tst_CommandLineWindow::opensTheWindow()
     LockPlace::Where where = LockPlace::OfThisStart();
     where.home = QFile::encodeName(home.path());
     const QString lock = QFile::decodeName(LockPlace::Candidates(where, QStringLiteral("rurudez")).first());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock) || program.state() == QProcess::NotRunning, 30000);
+    const auto lockTaken = [&lock] { return QFile::exists(lock); };
+    QTRY_VERIFY_WITH_TIMEOUT(lockTaken() || program.state() == QProcess::NotRunning, 30000);
     QVERIFY2(program.state() == QProcess::Running, errors().constData());
-    QVERIFY(QFile::exists(lock));
+    QVERIFY(lockTaken());
     // Still there a moment later: it waits for its user.
     QVERIFY2(!program.waitForFinished(1000), errors().constData());
     program.terminate();

@@ -5,6 +5,7 @@
 #include "app/modMain.h"
 #include "FakePlatform.h"
 #include "FileHelpers.h"
+#include "LockSession.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
 #include "platform/Forms.h"
@@ -67,6 +68,8 @@ private slots:
     void unloadAllFormsClosesInLoadingOrder();
     void realProcessEnds_data();
     void realProcessEnds();
+    void failedExitWindowStillEnds_data();
+    void failedExitWindowStillEnds();
 };
 
 void tst_ExitSequence::cleanup()
@@ -211,6 +214,42 @@ void tst_ExitSequence::realProcessEnds()
     QCOMPARE(program.exitCode(), 0);
     // The first start stored its moment; the end did not take it away.
     QVERIFY(QFile::exists(home.filePath(QStringLiteral(".config/rurudez/rurudez.ini"))));
+}
+
+void tst_ExitSequence::failedExitWindowStillEnds_data()
+{
+    QTest::addColumn<QString>("closeWay");
+    QTest::newRow("Exit command") << "menu";
+    QTest::newRow("close button") << "close";
+}
+
+// An exit window that cannot be made ends the process all the same, with
+// a trace of what went wrong, and the instance lock goes with it: no
+// process lives on without a window, holding the lock against every later
+// start.
+void tst_ExitSequence::failedExitWindowStillEnds()
+{
+    QFETCH(QString, closeWay);
+
+    const LockSession::Session session;
+    const auto program = session.launch({QStringLiteral("start"), closeWay, QStringLiteral("button"),
+                                         QStringLiteral("exit-window-fails")});
+    QVERIFY(program->waitForFinished(30000));
+
+    const QStringList output =
+        QString::fromUtf8(program->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(output, QStringList{QStringLiteral("shown frmMain")});
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 1);
+    const QString errors = QString::fromUtf8(program->readAllStandardError());
+    QVERIFY2(errors.contains(QLatin1String("no random number to be had")), qPrintable(errors));
+
+    // The end let go of the lock and took its file away; the next start
+    // has it.
+    QVERIFY(!QFile::exists(session.lockFile()));
+    const auto next = session.launch({QStringLiteral("lock")});
+    QCOMPARE(LockSession::firstLine(*next), QStringLiteral("held"));
+    LockSession::letGo(*next);
 }
 
 RURUDEZ_TEST_MAIN(tst_ExitSequence)

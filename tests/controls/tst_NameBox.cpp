@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A name box holds at most 32,767 characters, an emoji counting as one:
 // text that would make it longer is refused whole, however it comes in,
-// with one message shown once the call that brought the text has returned.
+// with one message shown once the call that brought the text has returned
+// (apart from a value set whole through Qt's accessibility interface,
+// which that interface refuses without a word).
 #include "TestMain.h"
 #include "FakePlatform.h"
 #include "controls/NameBox.h"
@@ -11,6 +13,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMimeData>
+#include <QValidator>
 #include <QtTest>
 
 class tst_NameBox : public QObject {
@@ -20,6 +23,7 @@ private slots:
     void limit_data();
     void limit();
     void refusedPasteKeepsTheUndoSteps();
+    void validatorOnlyAnswers();
 };
 
 namespace {
@@ -148,7 +152,16 @@ void tst_NameBox::limit()
     QCOMPARE(box->text(), taken ? had.left(before - selected) + text : had);
     QCoreApplication::processEvents();
 
-    if (taken) {
+    // A value set whole through Qt's accessibility interface is refused by
+    // that interface itself, on the validator's answer alone, before the box
+    // sees any of it; and asking the validator tells nothing (Qt asks it
+    // about text that never comes, too). Assistive technology on Linux sets
+    // a box's text through its editable text (AccessibleInsert,
+    // AccessibleReplace), which the box refuses and tells.
+    if (way == Way::AccessibleValue && !taken) {
+        QVERIFY(platform.messages.isEmpty());
+        QCOMPARE(box->text(), had);
+    } else if (taken) {
         QVERIFY(platform.messages.isEmpty());
         QCOMPARE(box->text(), had.left(before - selected) + text);
     } else {
@@ -176,6 +189,38 @@ void tst_NameBox::refusedPasteKeepsTheUndoSteps()
     QCOMPARE(box.text(), QStringLiteral("Rex"));
     box.undo();
     QCOMPARE(box.text(), QString());
+}
+
+// Qt may ask the box's validator about text that never reaches the box;
+// asking shows nothing. Text refused on its way in is still told, once.
+void tst_NameBox::validatorOnlyAnswers()
+{
+    FakePlatform platform;
+    NameBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QValidator* validator = box.validator();
+    QVERIFY(validator);
+
+    QString tooLong(NameBox::kLongestName + 1, QLatin1Char('a'));
+    QString full(NameBox::kLongestName, QLatin1Char('a'));
+    int position = 0;
+    QCOMPARE(validator->validate(tooLong, position), QValidator::Invalid);
+    QCOMPARE(validator->validate(full, position), QValidator::Acceptable);
+    QCoreApplication::processEvents();
+    QVERIFY(platform.messages.isEmpty());
+    QCOMPARE(box.text(), QString());
+
+    // The key that would pass the limit, and a paste that would.
+    box.setText(full);
+    QTest::keyClick(&box, Qt::Key_A);
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.messageTexts(), QStringList{NameBox::TooLongMessage()});
+    QApplication::clipboard()->setText(QStringLiteral("a"));
+    box.paste();
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.messageTexts(), QStringList(2, NameBox::TooLongMessage()));
+    QCOMPARE(box.text(), full);
 }
 
 RURUDEZ_TEST_MAIN(tst_NameBox)

@@ -18,6 +18,10 @@
 //       Reads an address from its standard input (it may be longer than a
 //       program argument can be), hands it to the real platform's browser
 //       launcher and prints "handed over" or "not handed over".
+//
+//   platform_helper end
+//       Registers two end tasks, the newer of which throws, and ends the
+//       process with the real platform. The older prints "older task ran".
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 
@@ -28,6 +32,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -71,6 +76,14 @@ int openAddress(int argc, char* argv[])
     return 0;
 }
 
+int endWithATaskThatThrows()
+{
+    Platform::atEnd([] { say(QStringLiteral("older task ran")); });
+    Platform::atEnd([] { throw std::runtime_error("the newer task throws"); });
+    Platform::current().endProcess(0);
+    return 3; // not reached: the process has ended
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -82,6 +95,8 @@ int main(int argc, char* argv[])
         return useSettingsOnce(argc, argv);
     if (mode == "open")
         return openAddress(argc, argv);
-    std::fputs("usage: platform_helper settings | settings-once | open\n", stderr);
+    if (mode == "end")
+        return endWithATaskThatThrows();
+    std::fputs("usage: platform_helper settings | settings-once | open | end\n", stderr);
     return 64;
 }

@@ -76,6 +76,7 @@ private slots:
     void addressIsNeverPrinted();
     void yesNoBoxKeys_data();
     void yesNoBoxKeys();
+    void endTaskThatThrows();
 };
 
 void tst_QtPlatform::unitFloat_data()
@@ -281,6 +282,19 @@ void tst_QtPlatform::yesNoBoxKeys()
     QCOMPARE(int(chosen), answer);
     QCOMPARE(defaultButton, QMessageBox::Yes);
     QCOMPARE(escapeButton, QMessageBox::No);
+}
+
+// A task that throws at the end leaves a warning, and the tasks after it
+// still run before the process ends.
+void tst_QtPlatform::endTaskThatThrows()
+{
+    QProcess helper;
+    helper.start(kHelper, {QStringLiteral("end")});
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper.exitCode(), 0);
+    QCOMPARE(helper.readAllStandardOutput(), QByteArray("older task ran\n"));
+    QCOMPARE(helper.readAllStandardError(), QByteArray("rurudez: an end task failed: the newer task throws\n"));
 }
 
 RURUDEZ_TEST_MAIN(tst_QtPlatform)
