@@ -13,11 +13,17 @@ namespace {
 // The program's catalogues are built into it (translations/).
 const QString kCatalogueFolder = QStringLiteral(":/i18n");
 
+// "C", "C.UTF-8", "POSIX": the locale of a program's plain English.
+bool isCLocale(const QString& locale)
+{
+    return locale == QLatin1String("C") || locale.startsWith(QLatin1String("C."))
+        || locale == QLatin1String("POSIX");
+}
+
 // "fr_FR.UTF-8@euro" -> "fr"; "C" and "POSIX" -> "en".
 QString languageOf(QString locale)
 {
-    if (locale == QLatin1String("C") || locale.startsWith(QLatin1String("C."))
-        || locale == QLatin1String("POSIX"))
+    if (isCLocale(locale))
         return QStringLiteral("en");
     const qsizetype end = locale.indexOf(QRegularExpression(QStringLiteral("[_.@]")));
     if (end >= 0)
@@ -47,14 +53,21 @@ QStringList Translated()
 
 QStringList UserLanguages()
 {
-    QStringList languages = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    // The locale of messages, as setlocale finds it: unset is C.
+    QString messages = QStringLiteral("C");
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString locale = qEnvironmentVariable(variable);
         if (!locale.isEmpty()) {
-            languages.append(locale);
+            messages = locale;
             break;
         }
     }
+    // In the C locale the user asked for the plain English of a script, and
+    // gettext leaves LANGUAGE aside.
+    if (isCLocale(messages))
+        return {messages};
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    languages.append(messages);
     return languages;
 }
 

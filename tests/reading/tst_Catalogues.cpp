@@ -3,6 +3,7 @@
 // text has a finished translation that keeps the English text's
 // placeholders, access key and line structure, and every reading of the
 // engine is translated.
+#include "ChosenLanguage.h"
 #include "TestMain.h"
 #include "engine/modPetNumerology.h"
 #include "reading/Language.h"
@@ -113,7 +114,7 @@ void tst_Catalogues::everyReadingIsTranslated_data()
 void tst_Catalogues::everyReadingIsTranslated()
 {
     QFETCH(QByteArray, language);
-    qputenv("LANGUAGE", language);
+    ChooseLanguage(language);
     QCOMPARE(Language::Install(), QString::fromLatin1(language));
 
     const QStringList marked = ReadingTexts::Marked();
@@ -131,7 +132,7 @@ void tst_Catalogues::everyReadingIsTranslated()
     }
     QCOMPARE(translations.size(), 22);
     Language::Uninstall();
-    qunsetenv("LANGUAGE");
+    ForgetChosenLanguage();
 }
 
 RURUDEZ_TEST_GUILESS_MAIN(tst_Catalogues)
