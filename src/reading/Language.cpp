@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -84,6 +85,7 @@ QString Choose(const QStringList& languages)
 
 void Uninstall()
 {
+    QLocale::setDefault(QLocale::system());
     Installed& current = installed();
     for (auto* translator : {&current.program, &current.qt}) {
         if (*translator) {
@@ -97,6 +99,13 @@ QString Install()
 {
     Uninstall();
     const QString language = Choose(UserLanguages());
+    // The locale Qt gives assistive technology as the language of the
+    // program's text, so a screen reader can speak it in its own voice; the
+    // region (and with it the paper size) stays the user's.
+    const QLocale system = QLocale::system();
+    const QLocale::Language spoken = QLocale(language).language();
+    if (system.language() != QLocale::C && system.language() != spoken)
+        QLocale::setDefault(QLocale(spoken, system.territory()));
     if (language == QLatin1String("en"))
         return language;
 
