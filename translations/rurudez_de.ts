@@ -478,7 +478,7 @@ auf Englisch.
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Holen Sie sich dieses Programm mit Ihrer eigenen Marke für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie online Geld mit Ihrem eigenen Internetgeschäft. Holen Sie sich dieses Programm mit Ihrer Marke für Ihre Website.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
