@@ -23,7 +23,7 @@ surname. Started without arguments, it opens its window.
   --json                With --reading: print the reading as JSON; every
                         field is described in rurudez(1).
   -h, --help            Print this help and exit.
-  -v, --version         Print the program's name and version and exit.
+  -v, --version         Print the program&apos;s name and version and exit.
 
 The window also takes the options every Qt program takes, such as
 -style Fusion or -platform wayland.
@@ -34,21 +34,24 @@ The window also takes the options every Qt program takes, such as
         %1 --version
 
 Rurudez erstellt eine numerologische Deutung eines Haustiers aus seinem
-Vornamen und seinem Nachnamen. Ohne Argumente gestartet, öffnet es sein Fenster.
+Vornamen und seinem Nachnamen. Ohne Argumente gestartet, öffnet es sein
+Fenster.
 
   --reading VORNAME NACHNAME
                         Die Deutung der beiden Namen so ausgeben, wie
-                        Deutung kopieren sie liefert, ohne ein Fenster zu
+                        „Deutung kopieren“ sie liefert, ohne ein Fenster zu
                         öffnen, und beenden. Einen Namen mit Leerzeichen in
                         Anführungszeichen setzen; -- vor die Namen setzen,
                         wenn einer mit einem Bindestrich beginnt.
   --json                Mit --reading: die Deutung als JSON ausgeben (auf
-                        Englisch); jedes Feld beschreibt rurudez(1).
+                        Englisch); alle Felder sind in rurudez(1)
+                        beschrieben.
   -h, --help            Diese Hilfe ausgeben und beenden.
   -v, --version         Name und Version des Programms ausgeben und beenden.
 
 Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
--style Fusion oder -platform wayland.
+-style Fusion oder -platform wayland. Das Handbuch rurudez(1) gibt es nur
+auf Englisch.
 </translation>
     </message>
     <message>
@@ -62,6 +65,26 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     <message>
         <source>--reading needs the first name and the last name, as two arguments.</source>
         <translation>--reading braucht den Vornamen und den Nachnamen als zwei Argumente.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopModule</name>
+    <message>
+        <source>%1 is missing; looked for %2</source>
+        <translation>%1 fehlt; gesucht wurde in %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the places looked in</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>cannot find where the program lies, so the window cannot be opened.</source>
+        <translation>der Ort des Programms ist nicht zu finden, daher kann das Fenster nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>cannot open the window: %1</source>
+        <translation>das Fenster kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -109,7 +132,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>This pet will be the loving and gentle kinds. He will need peace and harmony around him to be happy. He will bond easily with other pets and will love going outdoors. He will be calm and laid back. He will not like to be fussed over.</source>
-        <translation>Dieses Tier ist von der liebevollen, sanften Sorte. Es braucht Ruhe und Harmonie um sich, um glücklich zu sein. Es schließt leicht Freundschaft mit anderen Tieren und ist gern draußen. Es ist ruhig und gelassen. Getue um seine Person mag es nicht.</translation>
+        <translation>Dieses Tier ist von der liebevollen, sanften Sorte. Es braucht Ruhe und Harmonie um sich, um glücklich zu sein. Es schließt leicht Freundschaft mit anderen Tieren und ist gern draußen. Es ist ruhig und gelassen. Viel Aufhebens um sich mag es nicht.</translation>
     </message>
     <message>
         <source>Outgoing, Happy, Cheerful</source>
@@ -117,15 +140,15 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>This pet is full of life and enthusiastic about life. He will dislike being put into a routine and will be very hard to discipline. He will be full of energy and vigour from morning till night. He will be a lovable companion. He will love going out with his owner.</source>
-        <translation>Dieses Tier steckt voller Leben und Lebensfreude. Feste Abläufe mag es nicht, und Disziplin bringt man ihm nur schwer bei. Von morgens bis abends sprüht es vor Energie und Tatendrang. Es ist ein liebenswerter Gefährte und geht für sein Leben gern mit Frauchen oder Herrchen aus.</translation>
+        <translation>Dieses Tier steckt voller Leben und Lebensfreude. Feste Abläufe mag es nicht, und Disziplin bringt man ihm nur schwer bei. Von morgens bis abends sprüht es vor Energie und Tatendrang. Es ist ein liebenswerter Gefährte und geht für sein Leben gern mit seinem Menschen nach draußen.</translation>
     </message>
     <message>
         <source>Hard Working, Practical, Rigid</source>
-        <translation>Fleißig, praktisch, unbeugsam</translation>
+        <translation>Fleißig, praktisch, starr</translation>
     </message>
     <message>
         <source>This pet will be difficult to handle as he will have a mind of his own. He will need to feel secure to be happy and will stay calm even in chaos. He will be disciplined and will keep a routine. He will dislike his owner missing any part of it.</source>
-        <translation>Dieses Tier ist nicht leicht zu führen, denn es hat seinen eigenen Kopf. Um glücklich zu sein, muss es sich sicher fühlen, und selbst im Chaos bleibt es ruhig. Es ist diszipliniert und hält an festen Abläufen fest. Es mag es nicht, wenn sein Mensch davon etwas auslässt.</translation>
+        <translation>Dieses Tier ist nicht leicht zu führen, denn es hat seinen eigenen Kopf. Um glücklich zu sein, muss es sich sicher fühlen, und selbst im Chaos bleibt es ruhig. Es ist diszipliniert und hält an festen Abläufen fest. Lässt sein Mensch davon etwas aus, passt ihm das gar nicht.</translation>
     </message>
     <message>
         <source>Bold, Daring, Restlessness</source>
@@ -133,7 +156,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>This pet will be bold and fearless. He will enjoy everything that is done for him. He will love being groomed. He will be easily distracted. He will not be afraid of new things and will be keen to try everything. He will be adventurous. He may even wander off alone.</source>
-        <translation>Dieses Tier ist kühn und furchtlos. Es genießt alles, was man für es tut. Es liebt es, gepflegt zu werden. Es lässt sich leicht ablenken. Vor Neuem hat es keine Angst und will alles ausprobieren. Es ist abenteuerlustig. Es zieht vielleicht sogar allein los.</translation>
+        <translation>Dieses Tier ist kühn und furchtlos. Es genießt jede Zuwendung. Es liebt es, gepflegt zu werden. Es lässt sich leicht ablenken. Vor Neuem hat es keine Angst und will alles ausprobieren. Es ist abenteuerlustig. Es zieht vielleicht sogar allein los.</translation>
     </message>
     <message>
         <source>Warm, Caring, Comfort</source>
@@ -141,7 +164,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>This pet is the kinds who is most likely to stay at home. He would rather lie on the rug by the fire than go out and explore the world. He will seek safety and comfort before any luxury that life can offer him. He will console others when they are down and will like to be consoled when he is down himself.</source>
-        <translation>Dieses Tier bleibt am liebsten zu Hause. Es liegt lieber am Kamin auf dem Teppich, als die Welt zu erkunden. Sicherheit und Geborgenheit gehen ihm vor jeden Luxus. Es tröstet andere, wenn sie traurig sind, und lässt sich gern trösten, wenn es selbst traurig ist.</translation>
+        <translation>Dieses Tier bleibt am liebsten zu Hause. Es liegt lieber am Kamin auf dem Teppich, als die Welt zu erkunden. Sicherheit und Geborgenheit sind ihm wichtiger als jeder Luxus. Es tröstet andere, wenn sie traurig sind, und lässt sich gern trösten, wenn es selbst traurig ist.</translation>
     </message>
     <message>
         <source>Aloof, Observe, Discover</source>
@@ -165,7 +188,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>This pet will be intuitive and understanding. He will understand everything that goes on around him. He will be a dreamer who may sleep and dream all day long. He will know what his owner is thinking even before the owner does, and he will catch on to things easily.</source>
-        <translation>Dieses Tier ist einfühlsam und verständnisvoll. Es versteht alles, was um es herum geschieht. Es ist ein Träumer, der vielleicht den ganzen Tag schläft und träumt. Es weiß, was sein Mensch denkt, noch bevor dieser es selbst weiß, und es begreift schnell.</translation>
+        <translation>Dieses Tier ist einfühlsam und verständnisvoll. Es versteht alles, was in seiner Umgebung geschieht. Es ist ein Träumer, der vielleicht den ganzen Tag schläft und träumt. Es weiß, was sein Mensch denkt, noch bevor dieser es selbst weiß, und es begreift schnell.</translation>
     </message>
     <message>
         <source>Hyper active, Magnetic, Impractical</source>
@@ -173,7 +196,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>This pet may live in his own world. He will be too high-strung to listen or obey. He will act first and think later. He will have a charm about him that makes people grow very attached to him.</source>
-        <translation>Dieses Tier lebt vielleicht in seiner eigenen Welt. Es ist zu aufgedreht, um zuzuhören oder zu gehorchen. Es handelt zuerst und denkt danach. Es hat einen Charme, der die Menschen sehr an es bindet.</translation>
+        <translation>Dieses Tier lebt vielleicht in seiner eigenen Welt. Es ist zu aufgedreht, um zuzuhören oder zu gehorchen. Es handelt zuerst und denkt danach. Es hat einen Charme, mit dem es die Menschen schnell für sich einnimmt.</translation>
     </message>
     <message>
         <source>Practical, Sensible, Mission</source>
@@ -181,7 +204,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>This pet has his goals clearly laid out in front of him. He will be very practical and particular about how things are done. He will not accept a refusal. He will have pleasing manners and will always get his way.</source>
-        <translation>Dieses Tier hat seine Ziele klar vor Augen. Es ist sehr praktisch veranlagt und genau darin, wie Dinge getan werden. Ein Nein lässt es nicht gelten. Es hat gewinnende Manieren und setzt sich immer durch.</translation>
+        <translation>Dieses Tier hat seine Ziele klar vor Augen. Es ist sehr praktisch veranlagt und legt großen Wert darauf, wie etwas gemacht wird. Ein Nein lässt es nicht gelten. Es hat gewinnende Manieren und setzt sich immer durch.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +218,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
         <translation> (%1 weitere Buchstaben)</translation>
     </message>
     <message>
-        <source>Your pet's numerology reading</source>
+        <source>Your pet&apos;s numerology reading</source>
         <translation>Die numerologische Deutung Ihres Tieres</translation>
     </message>
     <message>
@@ -204,7 +227,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>Interpretation</source>
-        <translation>Deutung</translation>
+        <translation>Bedeutung</translation>
     </message>
 </context>
 <context>
@@ -279,23 +302,31 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>%1 - pet numerology reading</source>
-        <translation>%1 - numerologische Deutung</translation>
+        <translation>%1 – numerologische Deutung</translation>
     </message>
     <message>
-        <source>Working: </source>
-        <translation>Rechnung: </translation>
+        <source>Working: %1</source>
+        <translation>Berechnung: %1</translation>
     </message>
     <message>
-        <source>Number: </source>
-        <translation>Zahl: </translation>
+        <source>First name: %1</source>
+        <translation>Vorname: %1</translation>
     </message>
     <message>
-        <source>Keywords: </source>
-        <translation>Stichwörter: </translation>
+        <source>Last name: %1</source>
+        <translation>Nachname: %1</translation>
     </message>
     <message>
-        <source>Interpretation: </source>
-        <translation>Deutung: </translation>
+        <source>Number: %1</source>
+        <translation>Zahl: %1</translation>
+    </message>
+    <message>
+        <source>Keywords: %1</source>
+        <translation>Stichwörter: %1</translation>
+    </message>
+    <message>
+        <source>Interpretation: %1</source>
+        <translation>Bedeutung: %1</translation>
     </message>
 </context>
 <context>
@@ -321,7 +352,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>cut short</source>
-        <translation>abgeschnitten</translation>
+        <translation>unvollständig</translation>
     </message>
     <message>
         <source>the folder %1: %2</source>
@@ -349,7 +380,7 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>keine gewöhnliche Datei</translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>owned by another user</source>
@@ -362,6 +393,11 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     <message>
         <source>has no entry %1</source>
         <translation>hat keinen Einsprungpunkt %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file and what is wrong with it</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -396,19 +432,11 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     </message>
     <message>
         <source>, kept as a master number.</source>
-        <translation>, als Meisterzahl behalten.</translation>
-    </message>
-    <message>
-        <source>Not counted: </source>
-        <translation>Nicht gezählt: </translation>
-    </message>
-    <message>
-        <source>, and %1 more</source>
-        <translation> und %1 weitere</translation>
+        <translation>, bleibt als Meisterzahl erhalten.</translation>
     </message>
     <message>
         <source>Left out at the 32,767 limit: %1.</source>
-        <translation>An der Grenze von 32.767 weggelassen: %1.</translation>
+        <translation>Über die Grenze der Summe von 32.767 hinaus nicht gezählt: %1.</translation>
     </message>
     <message>
         <source>%1 letter</source>
@@ -418,6 +446,25 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
         <source>%1 letters</source>
         <translation>%1 Buchstaben</translation>
     </message>
+    <message>
+        <source>%1, %2 = %3</source>
+        <comment>the working so far, then a digit sum</comment>
+        <translation>%1; %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of characters, then one more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2 more</source>
+        <comment>a list of characters, then how many more</comment>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>Not counted: %1</source>
+        <translation>Nicht gezählt: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -426,16 +473,12 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
         <translation>Rurudez-Symbol</translation>
     </message>
     <message>
-        <source>Rurudez lets you know about your pet's inherent characteristics based on numerology.</source>
+        <source>Rurudez lets you know about your pet&apos;s inherent characteristics based on numerology.</source>
         <translation>Rurudez zeigt Ihnen die angeborenen Eigenschaften Ihres Tieres nach der Numerologie.</translation>
     </message>
     <message>
-        <source>Click here to visit </source>
-        <translation>Besuchen Sie </translation>
-    </message>
-    <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm mit Ihrer Marke für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Verdienen Sie online Geld mit Ihrem eigenen Internetgeschäft. Holen Sie sich dieses Programm mit Ihrer Marke für Ihre Website.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -445,12 +488,16 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation>Besuchen Sie %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Name number %1. Keywords: %2. Interpretation: %3</source>
-        <translation>Namenszahl %1. Stichwörter: %2. Deutung: %3</translation>
+        <translation>Namenszahl %1. Stichwörter: %2. Bedeutung: %3</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -463,14 +510,6 @@ Das Fenster nimmt auch die Optionen jedes Qt-Programms an, etwa
     <message>
         <source>The reading could not be saved as %1: %2</source>
         <translation>Die Deutung konnte nicht als %1 gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>
-
-The file that was there is unchanged.</source>
-        <translation>
-
-Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>The reading could not be printed.</source>
@@ -486,11 +525,11 @@ Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>&amp;Save Reading As...</source>
-        <translation>Deutung &amp;speichern unter...</translation>
+        <translation>Deutung &amp;speichern unter…</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
-        <translation>Deutung &amp;drucken...</translation>
+        <translation>Deutung d&amp;rucken…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -521,23 +560,23 @@ Die vorhandene Datei ist unverändert.</translation>
         <translation>&amp;Spenden</translation>
     </message>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;&amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
-        <translation>Dieses Programm mit Ihrer Marke: mehr Treue und Besucher für Ihre Website. Name und Link Ihrer Website kommen hierher. Details unter „Hilfe“. Hier klicken für mehr zum Co-Branding.</translation>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <translation>Dieses Programm mit Ihrer Marke: mehr Kundenbindung und Besucher für Ihre Website. Hier könnten Name und Link Ihrer Website stehen. Details unter „Hilfe“. Mehr zum Co-Branding: hier klicken.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Dieses Programm ganz mit Ihrer Marke für Ihre Website. Hier klicken für mehr.</translation>
+        <translation>Geschäftsidee für zu Hause: Starten Sie Ihr eigenes Internetgeschäft und verdienen Sie online Geld. Holen Sie sich dieses Programm mit Ihrer eigenen Marke für Ihre Website. Hier klicken für mehr.</translation>
     </message>
     <message>
         <source>Input page</source>
         <translation>Eingabeseite</translation>
     </message>
     <message>
-        <source>&amp;Get My Pet's Numerology Reading</source>
+        <source>&amp;Get My Pet&apos;s Numerology Reading</source>
         <translation>&amp;Numerologische Deutung zeigen</translation>
     </message>
     <message>
-        <source>Get My Pet's Numerology Reading</source>
+        <source>Get My Pet&apos;s Numerology Reading</source>
         <translation>Numerologische Deutung zeigen</translation>
     </message>
     <message>
@@ -546,39 +585,23 @@ Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Last Name Can Accept Text Only</source>
-        <translation>Der Nachname nimmt nur die Buchstaben A bis Z an (ohne Umlaute und ß)</translation>
-    </message>
-    <message>
-        <source>Pet's surname</source>
-        <translation>Nachname des Tieres</translation>
+        <translation>Der Nachname kann nur die Buchstaben A bis Z enthalten. Schreiben Sie ä, ö, ü und ß als ae, oe, ue und ss und Buchstaben mit Akzent ohne ihn (é als e); Leerzeichen, Bindestriche und Ziffern sind nicht möglich.</translation>
     </message>
     <message>
         <source>First Name Can Accept Text Only</source>
-        <translation>Der Vorname nimmt nur die Buchstaben A bis Z an (ohne Umlaute und ß)</translation>
+        <translation>Der Vorname kann nur die Buchstaben A bis Z enthalten. Schreiben Sie ä, ö, ü und ß als ae, oe, ue und ss und Buchstaben mit Akzent ohne ihn (é als e); Leerzeichen, Bindestriche und Ziffern sind nicht möglich.</translation>
     </message>
     <message>
-        <source>Pet's first name</source>
-        <translation>Vorname des Tieres</translation>
-    </message>
-    <message>
-        <source>Enter Your Pet's Surname (Your Family Name)</source>
+        <source>Enter Your Pet&apos;s Surname (Your Family Name)</source>
         <translation>Nachname Ihres Tieres (Ihr Familienname)</translation>
     </message>
     <message>
-        <source>Enter Your Pet's First Name</source>
+        <source>Enter Your Pet&apos;s First Name</source>
         <translation>Vorname Ihres Tieres</translation>
     </message>
     <message>
-        <source>Know more about what kind of person you pet is. Rurudez lets you know about your pet's inherent characteristics based on numerology.</source>
+        <source>Know more about what kind of person you pet is. Rurudez lets you know about your pet&apos;s inherent characteristics based on numerology.</source>
         <translation>Erfahren Sie, was für ein Wesen Ihr Tier hat: Rurudez zeigt Ihnen seine angeborenen Eigenschaften nach der Numerologie.</translation>
-    </message>
-    <message>
-        <source>The Most Popular Online Mystic Discussion Forum. Click Here To Visit </source>
-        <translation>Das beliebteste Mystik-Forum im Netz. Besuchen Sie </translation>
-    </message>
-    <message>
-        <source> Now.</source>
-        <translation> noch heute.</translation>
     </message>
     <message>
         <source>Result page</source>
@@ -590,15 +613,15 @@ Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Interpretation of First Name</source>
-        <translation>Deutung des Vornamens</translation>
+        <translation>Bedeutung des Vornamens</translation>
     </message>
     <message>
         <source>Interpretation of Last Name</source>
-        <translation>Deutung des Nachnamens</translation>
+        <translation>Bedeutung des Nachnamens</translation>
     </message>
     <message>
         <source>Interpretation tabs</source>
-        <translation>Deutungsreiter</translation>
+        <translation>Registerkarten der Bedeutung</translation>
     </message>
     <message>
         <source>&amp;Do It Once Again</source>
@@ -610,7 +633,7 @@ Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Interpretation</source>
-        <translation>Deutung</translation>
+        <translation>Bedeutung</translation>
     </message>
     <message>
         <source>Keywords</source>
@@ -626,7 +649,7 @@ Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>First name interpretation</source>
-        <translation>Deutung des Vornamens</translation>
+        <translation>Bedeutung des Vornamens</translation>
     </message>
     <message>
         <source>Surname number</source>
@@ -638,7 +661,15 @@ Die vorhandene Datei ist unverändert.</translation>
     </message>
     <message>
         <source>Surname interpretation</source>
-        <translation>Deutung des Nachnamens</translation>
+        <translation>Bedeutung des Nachnamens</translation>
+    </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>Die vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Forum. Click Here To Visit %1 Now.</source>
+        <translation>Das beliebteste Mystik-Forum im Netz. Besuchen Sie %1 noch heute.</translation>
     </message>
 </context>
 <context>
@@ -709,7 +740,7 @@ Die vorhandene Datei ist unverändert.</translation>
 Vizirureraze started with a single program and has grown into a large collection covering astrology, psychic topics, tarot, numerology and the occult.
 
 Every program of the suite is simple, fun and informative. Try them today and share the experience with your friends and family.</source>
-        <translation>Hat Ihnen Rurudez gefallen? Dann probieren Sie auch unsere anderen Programme!
+        <translation>Hat Ihnen Rurudez gefallen? Dann probieren Sie auch unsere anderen Programme aus!
 
 Vizirureraze begann mit einem einzigen Programm und ist zu einer großen Sammlung zu Astrologie, Übersinnlichem, Tarot, Numerologie und Okkultem gewachsen.
 
@@ -724,7 +755,7 @@ Jedes Programm der Reihe ist einfach, unterhaltsam und lehrreich. Probieren Sie 
     <name>modHelp</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation>Für dieses Programm gibt es vielleicht ein Update</translation>
+        <translation>Für dieses Programm gibt es vielleicht ein Update.</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
@@ -753,11 +784,11 @@ Jedes Programm der Reihe ist einfach, unterhaltsam und lehrreich. Probieren Sie 
         <translation>Ihre Nachricht</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>Name Ihres Freundes</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>E-Mail-Adresse Ihres Freundes</translation>
     </message>
     <message>
@@ -773,11 +804,11 @@ Jedes Programm der Reihe ist einfach, unterhaltsam und lehrreich. Probieren Sie 
         <translation>Die Nachricht ist zu lang zum Senden. Bitte kürzen Sie sie und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Your friend's name is too long to send. Please shorten it and try again.</source>
+        <source>Your friend&apos;s name is too long to send. Please shorten it and try again.</source>
         <translation>Der Name Ihres Freundes ist zu lang zum Senden. Bitte kürzen Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Your friend's e-mail address is too long to send. Please shorten it and try again.</source>
+        <source>Your friend&apos;s e-mail address is too long to send. Please shorten it and try again.</source>
         <translation>Die E-Mail-Adresse Ihres Freundes ist zu lang zum Senden. Bitte kürzen Sie sie und versuchen Sie es erneut.</translation>
     </message>
     <message>
@@ -797,11 +828,11 @@ Jedes Programm der Reihe ist einfach, unterhaltsam und lehrreich. Probieren Sie 
         <translation>Bitte geben Sie Ihre Nachricht ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Bitte geben Sie den Namen Ihres Freundes ein</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
+        <source>Please Enter Your Friend&apos;s Email</source>
         <translation>Bitte geben Sie die E-Mail-Adresse Ihres Freundes ein</translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d'écrire sur la sortie standard : %1</translation>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>Usage: %1
@@ -23,39 +23,41 @@ surname. Started without arguments, it opens its window.
   --json                With --reading: print the reading as JSON; every
                         field is described in rurudez(1).
   -h, --help            Print this help and exit.
-  -v, --version         Print the program's name and version and exit.
+  -v, --version         Print the program&apos;s name and version and exit.
 
 The window also takes the options every Qt program takes, such as
 -style Fusion or -platform wayland.
 </source>
-        <translation>Usage : %1
-        %1 --reading [--json] [--] PRÉNOM NOM
-        %1 --help
-        %1 --version
+        <translation>Utilisation&#xa0;: %1
+              %1 --reading [--json] [--] PRÉNOM NOM
+              %1 --help
+              %1 --version
 
-Rurudez donne une lecture numérologique d'un animal à partir de son prénom et
-de son nom de famille. Lancé sans argument, il ouvre sa fenêtre.
+Rurudez donne une lecture numérologique d’un animal à partir de son prénom
+et de son nom de famille. Lancé sans argument, il ouvre sa fenêtre.
 
   --reading PRÉNOM NOM  Afficher la lecture des deux noms telle que la donne
-                        Copier la lecture, sans ouvrir de fenêtre, puis quitter.
-                        Mettre entre guillemets un nom qui contient des espaces ;
-                        placer -- devant les noms quand l'un commence par un tiret.
-  --json                Avec --reading : afficher la lecture en JSON (en anglais) ;
-                        chaque champ est décrit dans rurudez(1).
+                        «&#x202f;Copier la lecture&#x202f;», sans ouvrir de fenêtre, puis
+                        quitter. Mettre entre guillemets un nom qui contient
+                        des espaces&#x202f;; placer -- devant les noms quand l’un
+                        commence par un tiret.
+  --json                Avec --reading&#xa0;: afficher la lecture en JSON (en
+                        anglais)&#x202f;; chaque champ est décrit dans rurudez(1).
   -h, --help            Afficher cette aide et quitter.
-  -v, --version         Afficher le nom et la version du programme et quitter.
+  -v, --version         Afficher le nom et la version du logiciel et quitter.
 
 La fenêtre accepte aussi les options de tout programme Qt, comme
--style Fusion ou -platform wayland.
+-style Fusion ou -platform wayland. Le manuel rurudez(1) n’existe qu’en
+anglais.
 </translation>
     </message>
     <message>
         <source>--json goes with --reading FIRST LAST.</source>
-        <translation>--json s'utilise avec --reading PRÉNOM NOM.</translation>
+        <translation>--json s’utilise avec --reading PRÉNOM NOM.</translation>
     </message>
     <message>
         <source>names are read with --reading: %1 --reading FIRST LAST</source>
-        <translation>les noms se donnent avec --reading : %1 --reading PRÉNOM NOM</translation>
+        <translation>les noms se donnent avec --reading&#xa0;: %1 --reading PRÉNOM NOM</translation>
     </message>
     <message>
         <source>--reading needs the first name and the last name, as two arguments.</source>
@@ -63,32 +65,52 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
 </context>
 <context>
+    <name>DesktopModule</name>
+    <message>
+        <source>%1 is missing; looked for %2</source>
+        <translation>%1 est absent&#x202f;; cherché dans %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the places looked in</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>cannot find where the program lies, so the window cannot be opened.</source>
+        <translation>impossible de trouver l’emplacement du logiciel&#xa0;: la fenêtre ne peut pas s’ouvrir.</translation>
+    </message>
+    <message>
+        <source>cannot open the window: %1</source>
+        <translation>impossible d’ouvrir la fenêtre&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>LockPlace</name>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>NameBox</name>
     <message>
         <source>A name can be at most 32,767 characters long.</source>
-        <translation>Un nom ne peut pas dépasser 32 767 caractères.</translation>
+        <translation>Un nom ne peut pas dépasser 32&#xa0;767 caractères.</translation>
     </message>
 </context>
 <context>
     <name>PrintModule</name>
     <message>
         <source>the printing library cannot be found.</source>
-        <translation>la bibliothèque d'impression est introuvable.</translation>
+        <translation>la bibliothèque d’impression est introuvable.</translation>
     </message>
     <message>
         <source>the printing library %1 is missing.</source>
-        <translation>la bibliothèque d'impression %1 est absente.</translation>
+        <translation>la bibliothèque d’impression %1 est absente.</translation>
     </message>
     <message>
         <source>the printing library could not be loaded: %1</source>
-        <translation>la bibliothèque d'impression n'a pas pu être chargée : %1</translation>
+        <translation>la bibliothèque d’impression n’a pas pu être chargée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -99,7 +121,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This pet will not need anyone to lead him. He will be happy on his own and will always find new ways to satisfy his curiosity. He will be impulsive and will love to be the centre of attention and in charge of everything. He will be hard to train.</source>
-        <translation>Cet animal n'aura besoin de personne pour le guider. Il sera heureux seul et trouvera toujours de nouveaux moyens de satisfaire sa curiosité. Il sera impulsif, adorera être le centre de l'attention et tout diriger. Il sera difficile à dresser.</translation>
+        <translation>Cet animal n’aura besoin de personne pour le guider. Il sera heureux seul et trouvera toujours de nouveaux moyens de satisfaire sa curiosité. Il sera impulsif, adorera être au centre de l’attention et tout diriger. Il sera difficile à dresser.</translation>
     </message>
     <message>
         <source>Loving, Peaceful, Thoughtful</source>
@@ -107,7 +129,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This pet will be the loving and gentle kinds. He will need peace and harmony around him to be happy. He will bond easily with other pets and will love going outdoors. He will be calm and laid back. He will not like to be fussed over.</source>
-        <translation>Cet animal sera du genre tendre et doux. Il aura besoin de paix et d'harmonie autour de lui pour être heureux. Il se liera facilement avec d'autres animaux et adorera sortir. Il sera calme et décontracté. Il n'aimera pas qu'on s'agite autour de lui.</translation>
+        <translation>Cet animal sera du genre tendre et doux. Il aura besoin de paix et d’harmonie autour de lui pour être heureux. Il se liera facilement avec d’autres animaux et adorera sortir. Il sera calme et décontracté. Il n’aimera pas qu’on le dorlote trop.</translation>
     </message>
     <message>
         <source>Outgoing, Happy, Cheerful</source>
@@ -115,15 +137,15 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This pet is full of life and enthusiastic about life. He will dislike being put into a routine and will be very hard to discipline. He will be full of energy and vigour from morning till night. He will be a lovable companion. He will love going out with his owner.</source>
-        <translation>Cet animal déborde de vie et croque la vie à pleines dents. Il n'aimera pas la routine et sera très difficile à discipliner. Il sera plein d'énergie et de vigueur du matin au soir. Il sera un compagnon adorable. Il adorera sortir avec son maître.</translation>
+        <translation>Cet animal déborde de vitalité et croque la vie à pleines dents. Il n’aimera pas la routine et sera très difficile à discipliner. Il sera plein d’énergie et de vigueur du matin au soir. Ce sera un compagnon adorable. Il adorera sortir avec son maître.</translation>
     </message>
     <message>
         <source>Hard Working, Practical, Rigid</source>
-        <translation>Travailleur, pratique, rigide</translation>
+        <translation>Travailleur, pragmatique, rigide</translation>
     </message>
     <message>
         <source>This pet will be difficult to handle as he will have a mind of his own. He will need to feel secure to be happy and will stay calm even in chaos. He will be disciplined and will keep a routine. He will dislike his owner missing any part of it.</source>
-        <translation>Cet animal sera difficile à mener, car il n'en fera qu'à sa tête. Il aura besoin de se sentir en sécurité pour être heureux et restera calme même dans le chaos. Il sera discipliné et tiendra à sa routine. Il n'aimera pas que son maître en saute la moindre étape.</translation>
+        <translation>Cet animal sera difficile à mener, car il n’en fera qu’à sa tête. Il aura besoin de se sentir en sécurité pour être heureux et restera calme même dans le chaos. Il sera discipliné et tiendra à sa routine. Il n’aimera pas que son maître en saute la moindre étape.</translation>
     </message>
     <message>
         <source>Bold, Daring, Restlessness</source>
@@ -131,7 +153,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This pet will be bold and fearless. He will enjoy everything that is done for him. He will love being groomed. He will be easily distracted. He will not be afraid of new things and will be keen to try everything. He will be adventurous. He may even wander off alone.</source>
-        <translation>Cet animal sera hardi et intrépide. Il appréciera tout ce que l'on fera pour lui. Il adorera qu'on le toilette. Il se laissera facilement distraire. La nouveauté ne lui fera pas peur et il voudra tout essayer. Il sera aventureux. Il pourrait même partir seul à l'aventure.</translation>
+        <translation>Cet animal sera hardi et intrépide. Il appréciera tout ce que l’on fera pour lui. Il adorera qu’on le toilette. Il se laissera facilement distraire. La nouveauté ne lui fera pas peur et il voudra tout essayer. Il sera aventureux. Il pourrait même partir seul à l’aventure.</translation>
     </message>
     <message>
         <source>Warm, Caring, Comfort</source>
@@ -139,7 +161,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This pet is the kinds who is most likely to stay at home. He would rather lie on the rug by the fire than go out and explore the world. He will seek safety and comfort before any luxury that life can offer him. He will console others when they are down and will like to be consoled when he is down himself.</source>
-        <translation>Cet animal est du genre à rester à la maison. Il préfère s'allonger sur le tapis près du feu plutôt que de partir explorer le monde. Il recherchera la sécurité et le confort avant tout luxe que la vie peut lui offrir. Il consolera les autres quand ils ont le cafard et aimera être consolé quand il l'a lui-même.</translation>
+        <translation>Cet animal est du genre à rester à la maison. Il préfère s’allonger sur le tapis près du feu plutôt que de partir explorer le monde. Il recherchera la sécurité et le confort avant tout luxe que la vie peut lui offrir. Il consolera les autres quand ils ont le cafard et aimera être consolé quand il l’a lui-même.</translation>
     </message>
     <message>
         <source>Aloof, Observe, Discover</source>
@@ -147,7 +169,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This pet will be a thinker. He will look down on others who fall short of his high standards. He will always observe carefully before he acts. He will love to discover new things around him.</source>
-        <translation>Cet animal sera un penseur. Il regardera de haut ceux qui ne sont pas à la hauteur de ses exigences. Il observera toujours attentivement avant d'agir. Il adorera découvrir ce qui l'entoure.</translation>
+        <translation>Cet animal sera un penseur. Il regardera de haut ceux qui ne sont pas à la hauteur de ses exigences. Il observera toujours attentivement avant d’agir. Il adorera découvrir ce qui l’entoure.</translation>
     </message>
     <message>
         <source>Decisive, Forceful, Control</source>
@@ -155,7 +177,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This pet will seek to have control over everyone around him. He will know what he wants and will let no one stand in his way. He can be trained to reach high goals in life. He will prefer to be alone and will play only when he is in the mood for it.</source>
-        <translation>Cet animal cherchera à tout contrôler autour de lui. Il saura ce qu'il veut et ne laissera personne lui barrer la route. Bien dressé, il peut atteindre de hauts objectifs. Il préférera être seul et ne jouera que quand il en aura envie.</translation>
+        <translation>Cet animal cherchera à tout contrôler autour de lui. Il saura ce qu’il veut et ne laissera personne lui barrer la route. Bien dressé, il pourra viser très haut. Il préférera être seul et ne jouera que quand il en aura envie.</translation>
     </message>
     <message>
         <source>Dream, Imagination, Intuitive</source>
@@ -171,15 +193,15 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This pet may live in his own world. He will be too high-strung to listen or obey. He will act first and think later. He will have a charm about him that makes people grow very attached to him.</source>
-        <translation>Cet animal vit peut-être dans son propre monde. Il sera trop nerveux pour écouter ou obéir. Il agira d'abord et réfléchira ensuite. Il aura un charme qui fera que l'on s'attachera beaucoup à lui.</translation>
+        <translation>Cet animal vit peut-être dans son propre monde. Il sera trop nerveux pour écouter ou obéir. Il agira d’abord et réfléchira ensuite. Il aura un charme irrésistible qui fera qu’on s’attachera vite à lui.</translation>
     </message>
     <message>
         <source>Practical, Sensible, Mission</source>
-        <translation>Pratique, raisonnable, mission</translation>
+        <translation>Pragmatique, raisonnable, mission</translation>
     </message>
     <message>
         <source>This pet has his goals clearly laid out in front of him. He will be very practical and particular about how things are done. He will not accept a refusal. He will have pleasing manners and will always get his way.</source>
-        <translation>Cet animal a ses objectifs bien en vue. Il sera très pratique et pointilleux sur la façon de faire les choses. Il n'acceptera pas un refus. Il aura des manières charmantes et obtiendra toujours ce qu'il veut.</translation>
+        <translation>Cet animal a ses objectifs bien en vue. Il aura un grand sens pratique et sera pointilleux sur la façon de faire les choses. Il n’acceptera aucun refus. Il aura des manières charmantes et obtiendra toujours ce qu’il veut.</translation>
     </message>
 </context>
 <context>
@@ -193,7 +215,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
         <translation> (%1 lettres de plus)</translation>
     </message>
     <message>
-        <source>Your pet's numerology reading</source>
+        <source>Your pet&apos;s numerology reading</source>
         <translation>La lecture numérologique de votre animal</translation>
     </message>
     <message>
@@ -224,18 +246,18 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     <name>ReadingFile</name>
     <message>
         <source>The document could not be drawn.</source>
-        <translation>Le document n'a pas pu être dessiné.</translation>
+        <translation>Le document n’a pas pu être généré.</translation>
     </message>
     <message>
         <source>Pet numerology reading</source>
-        <translation>Lecture numérologique d'animal</translation>
+        <translation>Lecture numérologique pour animaux</translation>
     </message>
 </context>
 <context>
     <name>ReadingPrint</name>
     <message>
         <source>printing is not available in this program.</source>
-        <translation>l'impression n'est pas disponible dans ce programme.</translation>
+        <translation>l’impression n’est pas disponible dans ce logiciel.</translation>
     </message>
 </context>
 <context>
@@ -261,7 +283,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>This name holds no letter from A to Z, so it has no name number and no reading.</source>
-        <translation>Ce nom ne contient aucune lettre de A à Z : il n'a donc ni nombre du nom ni lecture.</translation>
+        <translation>Ce nom ne contient aucune lettre de A à Z&#xa0;: il n’a donc ni nombre du nom ni lecture.</translation>
     </message>
     <message>
         <source>First name</source>
@@ -273,27 +295,35 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>Pet numerology reading</source>
-        <translation>Lecture numérologique d'animal</translation>
+        <translation>Lecture numérologique pour animaux</translation>
     </message>
     <message>
         <source>%1 - pet numerology reading</source>
-        <translation>%1 - lecture numérologique</translation>
+        <translation>%1 – lecture numérologique</translation>
     </message>
     <message>
-        <source>Working: </source>
-        <translation>Calcul : </translation>
+        <source>Working: %1</source>
+        <translation>Calcul&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Number: </source>
-        <translation>Nombre : </translation>
+        <source>First name: %1</source>
+        <translation>Prénom&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Keywords: </source>
-        <translation>Mots-clés : </translation>
+        <source>Last name: %1</source>
+        <translation>Nom de famille&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Interpretation: </source>
-        <translation>Interprétation : </translation>
+        <source>Number: %1</source>
+        <translation>Nombre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Keywords: %1</source>
+        <translation>Mots-clés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Interpretation: %1</source>
+        <translation>Interprétation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -304,7 +334,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>%1: no place for the lock that keeps the program to one window (%2); starting without it</source>
-        <translation>%1 : aucun emplacement pour le verrou qui limite le programme à une seule fenêtre (%2) ; démarrage sans lui</translation>
+        <translation>%1&#xa0;: aucun emplacement pour le verrou qui limite le logiciel à une seule fenêtre (%2)&#x202f;; démarrage sans lui</translation>
     </message>
     <message>
         <source>no home folder</source>
@@ -315,7 +345,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     <name>TrustedModule</name>
     <message>
         <source>not a library</source>
-        <translation>n'est pas une bibliothèque</translation>
+        <translation>n’est pas une bibliothèque</translation>
     </message>
     <message>
         <source>cut short</source>
@@ -323,11 +353,11 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>the folder %1: %2</source>
-        <translation>le dossier %1 : %2</translation>
+        <translation>le dossier %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not a folder</source>
-        <translation>%1 n'est pas un dossier</translation>
+        <translation>%1 n’est pas un dossier</translation>
     </message>
     <message>
         <source>the folder %1 is owned by another user</source>
@@ -335,11 +365,11 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>the folder %1 is writable by other users</source>
-        <translation>le dossier %1 est modifiable par d'autres utilisateurs</translation>
+        <translation>le dossier %1 est modifiable par d’autres utilisateurs</translation>
     </message>
     <message>
         <source>not a library for this computer</source>
-        <translation>n'est pas une bibliothèque pour cet ordinateur</translation>
+        <translation>n’est pas une bibliothèque pour cet ordinateur</translation>
     </message>
     <message>
         <source>missing</source>
@@ -347,7 +377,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>not a regular file</source>
-        <translation>n'est pas un fichier ordinaire</translation>
+        <translation>n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>owned by another user</source>
@@ -355,11 +385,16 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>writable by other users</source>
-        <translation>modifiable par d'autres utilisateurs</translation>
+        <translation>modifiable par d’autres utilisateurs</translation>
     </message>
     <message>
         <source>has no entry %1</source>
-        <translation>n'a pas de point d'entrée %1</translation>
+        <translation>n’a pas de point d’entrée %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a file and what is wrong with it</comment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -382,7 +417,7 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>No letter from A to Z counts, so the number is %1.</source>
-        <translation>Aucune lettre de A à Z ne compte : le nombre est donc %1.</translation>
+        <translation>Aucune lettre de A à Z ne compte&#xa0;: le nombre est donc %1.</translation>
     </message>
     <message>
         <source>%1 more letter</source>
@@ -397,16 +432,8 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
         <translation>, gardé comme nombre maître.</translation>
     </message>
     <message>
-        <source>Not counted: </source>
-        <translation>Non comptés : </translation>
-    </message>
-    <message>
-        <source>, and %1 more</source>
-        <translation> et %1 de plus</translation>
-    </message>
-    <message>
         <source>Left out at the 32,767 limit: %1.</source>
-        <translation>Laissées de côté à la limite de 32 767 : %1.</translation>
+        <translation>Non compté au-delà de la limite de 32&#xa0;767 du total&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 letter</source>
@@ -416,6 +443,25 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
         <source>%1 letters</source>
         <translation>%1 lettres</translation>
     </message>
+    <message>
+        <source>%1, %2 = %3</source>
+        <comment>the working so far, then a digit sum</comment>
+        <translation>%1&#x202f;; %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a list of characters, then one more</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, and %2 more</source>
+        <comment>a list of characters, then how many more</comment>
+        <translation>%1 et %2 autres</translation>
+    </message>
+    <message>
+        <source>Not counted: %1</source>
+        <translation>Non comptés&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -424,16 +470,12 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
         <translation>Icône de Rurudez</translation>
     </message>
     <message>
-        <source>Rurudez lets you know about your pet's inherent characteristics based on numerology.</source>
+        <source>Rurudez lets you know about your pet&apos;s inherent characteristics based on numerology.</source>
         <translation>Rurudez vous fait connaître les traits innés de votre animal grâce à la numérologie.</translation>
     </message>
     <message>
-        <source>Click here to visit </source>
-        <translation>Visitez </translation>
-    </message>
-    <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Activité à domicile : lancez votre propre commerce sur Internet et gagnez de l'argent en ligne. Ce logiciel à votre marque pour votre site.</translation>
+        <translation>Activité à domicile&#xa0;: lancez votre propre commerce sur Internet et gagnez de l’argent en ligne. Obtenez ce logiciel à votre marque pour votre site.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -443,12 +485,16 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Click here to visit %1</source>
+        <translation>Visitez %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Name number %1. Keywords: %2. Interpretation: %3</source>
-        <translation>Nombre du nom %1. Mots-clés : %2. Interprétation : %3</translation>
+        <translation>Nombre du nom %1. Mots-clés&#xa0;: %2. Interprétation&#xa0;: %3</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -460,23 +506,15 @@ La fenêtre accepte aussi les options de tout programme Qt, comme
     </message>
     <message>
         <source>The reading could not be saved as %1: %2</source>
-        <translation>La lecture n'a pas pu être enregistrée sous %1 : %2</translation>
-    </message>
-    <message>
-        <source>
-
-The file that was there is unchanged.</source>
-        <translation>
-
-Le fichier existant n'a pas été modifié.</translation>
+        <translation>La lecture n’a pas pu être enregistrée sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The reading could not be printed.</source>
-        <translation>La lecture n'a pas pu être imprimée.</translation>
+        <translation>La lecture n’a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>The reading could not be printed: %1</source>
-        <translation>La lecture n'a pas pu être imprimée : %1</translation>
+        <translation>La lecture n’a pas pu être imprimée&#xa0;: %1</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -484,11 +522,11 @@ Le fichier existant n'a pas été modifié.</translation>
     </message>
     <message>
         <source>&amp;Save Reading As...</source>
-        <translation>&amp;Enregistrer la lecture sous...</translation>
+        <translation>&amp;Enregistrer la lecture sous…</translation>
     </message>
     <message>
         <source>&amp;Print Reading...</source>
-        <translation>&amp;Imprimer la lecture...</translation>
+        <translation>&amp;Imprimer la lecture…</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -504,7 +542,7 @@ Le fichier existant n'a pas été modifié.</translation>
     </message>
     <message>
         <source>&amp;Visit Us Online</source>
-        <translation>Nous rendre &amp;visite en ligne</translation>
+        <translation>&amp;Visiter notre site</translation>
     </message>
     <message>
         <source>Check for Software &amp;Update</source>
@@ -512,75 +550,59 @@ Le fichier existant n'a pas été modifié.</translation>
     </message>
     <message>
         <source>&amp;About Software</source>
-        <translation>À &amp;propos du logiciel</translation>
+        <translation>À &amp;propos de Rurudez</translation>
     </message>
     <message>
         <source>&amp;Donate</source>
         <translation>Faire un &amp;don</translation>
     </message>
     <message>
-        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &amp;&amp;  link here. See "Help" for details. Click Here for more info on co-branding.</source>
-        <translation>Ce logiciel à vos couleurs : plus de fidélité et de visites pour votre site. Le nom et le lien de votre site ici. Voir « Aide » pour les détails. Cliquez ici pour en savoir plus.</translation>
+        <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;&amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
+        <translation>Ce logiciel à vos couleurs&#xa0;: plus de fidélité et de visites pour votre site. Affichez ici le nom et le lien de votre site. Voir «&#x202f;Aide&#x202f;» pour les détails. Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Activité à domicile : lancez votre commerce sur Internet et gagnez de l'argent en ligne. Ce logiciel entièrement à votre marque pour votre site. Cliquez ici pour en savoir plus.</translation>
+        <translation>Activité à domicile&#xa0;: lancez votre commerce sur Internet et gagnez de l’argent en ligne. Obtenez ce logiciel entièrement à votre marque pour votre site. Cliquez ici pour en savoir plus.</translation>
     </message>
     <message>
         <source>Input page</source>
         <translation>Page de saisie</translation>
     </message>
     <message>
-        <source>&amp;Get My Pet's Numerology Reading</source>
+        <source>&amp;Get My Pet&apos;s Numerology Reading</source>
         <translation>&amp;Voir la lecture numérologique</translation>
     </message>
     <message>
-        <source>Get My Pet's Numerology Reading</source>
+        <source>Get My Pet&apos;s Numerology Reading</source>
         <translation>Voir la lecture numérologique</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation>Nom</translation>
+        <translation>Noms</translation>
     </message>
     <message>
         <source>Last Name Can Accept Text Only</source>
-        <translation>Le nom de famille n'accepte que les lettres A à Z (sans accents)</translation>
-    </message>
-    <message>
-        <source>Pet's surname</source>
-        <translation>Nom de famille de l'animal</translation>
+        <translation>Le nom de famille ne peut contenir que les lettres de A à Z. Tapez les lettres accentuées sans accent (é comme e, ç comme c, œ comme oe)&#x202f;; espaces, traits d’union, apostrophes et chiffres ne sont pas acceptés.</translation>
     </message>
     <message>
         <source>First Name Can Accept Text Only</source>
-        <translation>Le prénom n'accepte que les lettres A à Z (sans accents)</translation>
+        <translation>Le prénom ne peut contenir que les lettres de A à Z. Tapez les lettres accentuées sans accent (é comme e, ç comme c, œ comme oe)&#x202f;; espaces, traits d’union, apostrophes et chiffres ne sont pas acceptés.</translation>
     </message>
     <message>
-        <source>Pet's first name</source>
-        <translation>Prénom de l'animal</translation>
-    </message>
-    <message>
-        <source>Enter Your Pet's Surname (Your Family Name)</source>
+        <source>Enter Your Pet&apos;s Surname (Your Family Name)</source>
         <translation>Nom de famille de votre animal (le vôtre)</translation>
     </message>
     <message>
-        <source>Enter Your Pet's First Name</source>
+        <source>Enter Your Pet&apos;s First Name</source>
         <translation>Prénom de votre animal</translation>
     </message>
     <message>
-        <source>Know more about what kind of person you pet is. Rurudez lets you know about your pet's inherent characteristics based on numerology.</source>
-        <translation>Découvrez la vraie personnalité de votre animal : Rurudez vous révèle ses traits innés grâce à la numérologie.</translation>
-    </message>
-    <message>
-        <source>The Most Popular Online Mystic Discussion Forum. Click Here To Visit </source>
-        <translation>Le forum mystique le plus populaire du Web. Visitez </translation>
-    </message>
-    <message>
-        <source> Now.</source>
-        <translation> dès maintenant.</translation>
+        <source>Know more about what kind of person you pet is. Rurudez lets you know about your pet&apos;s inherent characteristics based on numerology.</source>
+        <translation>Découvrez la vraie personnalité de votre animal&#xa0;: Rurudez vous révèle ses traits innés grâce à la numérologie.</translation>
     </message>
     <message>
         <source>Result page</source>
-        <translation>Page du résultat</translation>
+        <translation>Page de résultat</translation>
     </message>
     <message>
         <source>Reading commands</source>
@@ -596,7 +618,7 @@ Le fichier existant n'a pas été modifié.</translation>
     </message>
     <message>
         <source>Interpretation tabs</source>
-        <translation>Onglets d'interprétation</translation>
+        <translation>Onglets d’interprétation</translation>
     </message>
     <message>
         <source>&amp;Do It Once Again</source>
@@ -638,24 +660,32 @@ Le fichier existant n'a pas été modifié.</translation>
         <source>Surname interpretation</source>
         <translation>Interprétation du nom de famille</translation>
     </message>
+    <message>
+        <source>The file that was there is unchanged.</source>
+        <translation>Le fichier existant n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The Most Popular Online Mystic Discussion Forum. Click Here To Visit %1 Now.</source>
+        <translation>Le forum mystique le plus populaire du Web. Visitez %1 dès maintenant.</translation>
+    </message>
 </context>
 <context>
     <name>frmNagScreen2</name>
     <message>
         <source>Programs like this one can only be made and kept up with your support. %1 is best supported by your regular visits and by taking part in its discussions and other activities.</source>
-        <translation>Des programmes comme celui-ci n'existent que grâce à votre soutien. Le meilleur moyen de soutenir %1 : le visiter souvent et participer à ses discussions et activités.</translation>
+        <translation>Des logiciels comme celui-ci n’existent que grâce à votre soutien. Le meilleur moyen de soutenir %1&#xa0;: le visiter souvent et participer à ses discussions et activités.</translation>
     </message>
     <message>
         <source>Please visit %1 regularly and support it by taking part in its discussions and activities. Without your regular visits we cannot support and maintain programs like this one.</source>
-        <translation>Visitez %1 régulièrement et participez à ses discussions et activités. Sans vos visites, nous ne pouvons pas entretenir des programmes comme celui-ci.</translation>
+        <translation>Visitez %1 régulièrement et participez à ses discussions et activités. Sans vos visites, nous ne pouvons pas entretenir des logiciels comme celui-ci.</translation>
     </message>
     <message>
         <source>%1 is a free online discussion forum. Your regular visits help it to develop and maintain this program.</source>
-        <translation>%1 est un forum de discussion gratuit en ligne. Vos visites régulières l'aident à développer et à entretenir ce programme.</translation>
+        <translation>%1 est un forum de discussion gratuit en ligne. Vos visites régulières l’aident à développer et à entretenir ce logiciel.</translation>
     </message>
     <message>
         <source>%1 needs your help! Visit it regularly and take part in its discussions and activities: that helps us maintain and develop more programs for you.</source>
-        <translation>%1 a besoin de vous ! Visitez-le souvent et participez à ses discussions : vous nous aidez ainsi à créer et entretenir d'autres programmes pour vous.</translation>
+        <translation>%1 a besoin de vous&#x202f;! Visitez-le souvent et participez à ses discussions&#xa0;: vous nous aidez ainsi à créer et entretenir d’autres logiciels pour vous.</translation>
     </message>
     <message>
         <source>Please Enter Distinct Email Addresses</source>
@@ -667,7 +697,7 @@ Le fichier existant n'a pas été modifié.</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation>Une adresse e-mail ne peut pas contenir d'espace</translation>
+        <translation>Une adresse e-mail ne peut pas contenir d’espace</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -707,11 +737,11 @@ Le fichier existant n'a pas été modifié.</translation>
 Vizirureraze started with a single program and has grown into a large collection covering astrology, psychic topics, tarot, numerology and the occult.
 
 Every program of the suite is simple, fun and informative. Try them today and share the experience with your friends and family.</source>
-        <translation>Rurudez vous a plu ? Essayez aussi nos autres programmes !
+        <translation>Rurudez vous a plu&#x202f;? Essayez aussi nos autres logiciels&#x202f;!
 
-Vizirureraze a commencé avec un seul programme et compte aujourd'hui une vaste collection : astrologie, voyance, tarot, numérologie et ésotérisme.
+Vizirureraze a commencé avec un seul logiciel et compte aujourd’hui une vaste collection&#xa0;: astrologie, voyance, tarot, numérologie et ésotérisme.
 
-Chaque programme de la gamme est simple, amusant et instructif. Essayez-les dès aujourd'hui et partagez l'expérience avec vos amis et votre famille.</translation>
+Chaque logiciel de la gamme est simple, amusant et instructif. Essayez-les dès aujourd’hui et partagez l’expérience avec vos amis et votre famille.</translation>
     </message>
     <message>
         <source>Click Here To Visit Vizirureraze</source>
@@ -722,18 +752,18 @@ Chaque programme de la gamme est simple, amusant et instructif. Essayez-les dès
     <name>modHelp</name>
     <message>
         <source>There maybe an update to this software available</source>
-        <translation>Une mise à jour de ce logiciel est peut-être disponible</translation>
+        <translation>Une mise à jour de ce logiciel est peut-être disponible.</translation>
     </message>
     <message>
         <source>Do you want to check for an update?</source>
-        <translation>Voulez-vous rechercher une mise à jour ?</translation>
+        <translation>Voulez-vous rechercher une mise à jour&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>modMain</name>
     <message>
         <source>Application is already running</source>
-        <translation>Le programme est déjà en cours d'exécution</translation>
+        <translation>Le logiciel est déjà en cours d’exécution</translation>
     </message>
 </context>
 <context>
@@ -751,11 +781,11 @@ Chaque programme de la gamme est simple, amusant et instructif. Essayez-les dès
         <translation>Votre message</translation>
     </message>
     <message>
-        <source>Friend's Name</source>
+        <source>Friend&apos;s Name</source>
         <translation>Nom de votre ami</translation>
     </message>
     <message>
-        <source>Friend's Email Address</source>
+        <source>Friend&apos;s Email Address</source>
         <translation>Adresse e-mail de votre ami</translation>
     </message>
     <message>
@@ -771,12 +801,12 @@ Chaque programme de la gamme est simple, amusant et instructif. Essayez-les dès
         <translation>Le message est trop long pour être envoyé. Veuillez le raccourcir et réessayer.</translation>
     </message>
     <message>
-        <source>Your friend's name is too long to send. Please shorten it and try again.</source>
+        <source>Your friend&apos;s name is too long to send. Please shorten it and try again.</source>
         <translation>Le nom de votre ami est trop long pour être envoyé. Veuillez le raccourcir et réessayer.</translation>
     </message>
     <message>
-        <source>Your friend's e-mail address is too long to send. Please shorten it and try again.</source>
-        <translation>L'adresse e-mail de votre ami est trop longue pour être envoyée. Veuillez la raccourcir et réessayer.</translation>
+        <source>Your friend&apos;s e-mail address is too long to send. Please shorten it and try again.</source>
+        <translation>L’adresse e-mail de votre ami est trop longue pour être envoyée. Veuillez la raccourcir et réessayer.</translation>
     </message>
     <message>
         <source>The referral is too long to send. Please shorten it and try again.</source>
@@ -795,12 +825,12 @@ Chaque programme de la gamme est simple, amusant et instructif. Essayez-les dès
         <translation>Veuillez saisir votre message</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Name</source>
+        <source>Please Enter Your Friend&apos;s Name</source>
         <translation>Veuillez saisir le nom de votre ami</translation>
     </message>
     <message>
-        <source>Please Enter Your Friend's Email</source>
-        <translation>Veuillez saisir l'adresse e-mail de votre ami</translation>
+        <source>Please Enter Your Friend&apos;s Email</source>
+        <translation>Veuillez saisir l’adresse e-mail de votre ami</translation>
     </message>
 </context>
 </TS>

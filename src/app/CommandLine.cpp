@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
+#include "app/TerminalText.h"
+
 #include "reading/ReadingReport.h"
 #include "reading/AppInfo.h"
 #include "reading/Language.h"
@@ -37,7 +39,7 @@ void holdClosedStandardStreams()
 // Writes all of `text`; false, with errno set, when the stream took less.
 bool write(std::FILE* stream, const QString& text)
 {
-    const QByteArray bytes = text.toUtf8();
+    const QByteArray bytes = TerminalText::Encode(text);
     errno = 0;
     const std::size_t written = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
     return std::fflush(stream) == 0 && written == std::size_t(bytes.size());
@@ -58,7 +60,7 @@ int print(const QString& text)
         return 0;
     const int error = errno;
     return refuse(QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
-                      .arg(QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
+                      .arg(TerminalText::Decode(std::strerror(error ? error : EIO))));
 }
 
 QString helpText()
@@ -151,10 +153,11 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
     const QStringList qtOptions = addQtOptions(parser);
 
     // Decoded here rather than by QCoreApplication::arguments(), which drops
-    // a byte order mark at the start of an argument: it may begin a name.
+    // a byte order mark at the start of an argument (it may begin a name)
+    // and takes every locale for UTF-8.
     QStringList arguments;
     for (int index = 0; index < argc; ++index)
-        arguments.append(TextAsGiven::FromLocal8Bit(argv[index]));
+        arguments.append(TerminalText::Decode(argv[index]));
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
 

@@ -3,7 +3,9 @@
 
 #include "app/TrustedModule.h"
 #include "reading/AppInfo.h"
+#include "reading/Language.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -69,22 +71,39 @@ Entry Load(const QList<QByteArray>& candidates, QString* error)
     QStringList shown;
     for (const QByteArray& candidate : candidates)
         shown.append(TrustedModule::Shown(candidate));
-    *error = QStringLiteral("%1 is missing; looked for %2")
-                 .arg(QLatin1String(RURUDEZ_DESKTOP_MODULE_FILE), shown.join(QStringLiteral(", ")));
+    *error = QCoreApplication::translate("DesktopModule", "%1 is missing; looked for %2")
+                 .arg(QLatin1String(RURUDEZ_DESKTOP_MODULE_FILE),
+                      shown.join(QCoreApplication::translate("DesktopModule", ", ", "between the places looked in")));
     return nullptr;
 }
 
 int Run(int argc, char* argv[])
 {
-    // The executable's own path, whatever the current folder and however it
-    // was started: a copy or a hard link elsewhere looks beside itself.
-    const QByteArray executable = TrustedModule::ExecutablePath();
-    if (executable.isEmpty())
-        return refuse(QStringLiteral("cannot find where the program lies, so the window cannot be opened."));
-    QString error;
-    const Entry entry = Load(Candidates(executable), &error);
-    if (!entry)
-        return refuse(QStringLiteral("cannot open the window: %1").arg(error));
+    Entry entry = nullptr;
+    {
+        // The user's language is known before the library is looked for, so
+        // that every reason it cannot be opened speaks it. This application
+        // object is gone before the window's own is made.
+        int coreArgc = 1;
+        QCoreApplication core(coreArgc, argv);
+        Language::Install();
+        const auto refuseInLanguage = [](const QString& message) {
+            const int status = refuse(message);
+            Language::Uninstall();
+            return status;
+        };
+        // The executable's own path, whatever the current folder and however
+        // it was started: a copy or a hard link elsewhere looks beside itself.
+        const QByteArray executable = TrustedModule::ExecutablePath();
+        if (executable.isEmpty())
+            return refuseInLanguage(QCoreApplication::translate(
+                "DesktopModule", "cannot find where the program lies, so the window cannot be opened."));
+        QString error;
+        entry = Load(Candidates(executable), &error);
+        if (!entry)
+            return refuseInLanguage(QCoreApplication::translate("DesktopModule", "cannot open the window: %1").arg(error));
+        Language::Uninstall();
+    }
     // The library stays loaded until the process ends: its objects live on
     // in Qt's tables after the event loop has returned.
     return entry(argc, argv);

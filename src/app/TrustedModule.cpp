@@ -146,7 +146,8 @@ QByteArray throughDescriptor(int fd)
 
 QString withFile(const QByteArray& path, const QString& reason)
 {
-    return TrustedModule::Shown(path) + QStringLiteral(": ") + reason;
+    return QCoreApplication::translate("TrustedModule", "%1: %2", "a file and what is wrong with it")
+        .arg(TrustedModule::Shown(path), reason);
 }
 
 } // namespace

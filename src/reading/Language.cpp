@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -13,11 +14,17 @@ namespace {
 // The program's catalogues are built into it (translations/).
 const QString kCatalogueFolder = QStringLiteral(":/i18n");
 
+// "C", "C.UTF-8", "POSIX": the locale of a program's plain English.
+bool isCLocale(const QString& locale)
+{
+    return locale == QLatin1String("C") || locale.startsWith(QLatin1String("C."))
+        || locale == QLatin1String("POSIX");
+}
+
 // "fr_FR.UTF-8@euro" -> "fr"; "C" and "POSIX" -> "en".
 QString languageOf(QString locale)
 {
-    if (locale == QLatin1String("C") || locale.startsWith(QLatin1String("C."))
-        || locale == QLatin1String("POSIX"))
+    if (isCLocale(locale))
         return QStringLiteral("en");
     const qsizetype end = locale.indexOf(QRegularExpression(QStringLiteral("[_.@]")));
     if (end >= 0)
@@ -47,14 +54,21 @@ QStringList Translated()
 
 QStringList UserLanguages()
 {
-    QStringList languages = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    // The locale of messages, as setlocale finds it: unset is C.
+    QString messages = QStringLiteral("C");
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString locale = qEnvironmentVariable(variable);
         if (!locale.isEmpty()) {
-            languages.append(locale);
+            messages = locale;
             break;
         }
     }
+    // In the C locale the user asked for the plain English of a script, and
+    // gettext leaves LANGUAGE aside.
+    if (isCLocale(messages))
+        return {messages};
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    languages.append(messages);
     return languages;
 }
 
@@ -71,6 +85,7 @@ QString Choose(const QStringList& languages)
 
 void Uninstall()
 {
+    QLocale::setDefault(QLocale::system());
     Installed& current = installed();
     for (auto* translator : {&current.program, &current.qt}) {
         if (*translator) {
@@ -84,6 +99,13 @@ QString Install()
 {
     Uninstall();
     const QString language = Choose(UserLanguages());
+    // The locale Qt gives assistive technology as the language of the
+    // program's text, so a screen reader can speak it in its own voice; the
+    // region (and with it the paper size) stays the user's.
+    const QLocale system = QLocale::system();
+    const QLocale::Language spoken = QLocale(language).language();
+    if (system.language() != QLocale::C && system.language() != spoken)
+        QLocale::setDefault(QLocale(spoken, system.territory()));
     if (language == QLatin1String("en"))
         return language;
 

@@ -3,7 +3,10 @@
 //
 // The program's own catalogue is chosen from the user's languages in the
 // order gettext reads them: the colon-separated LANGUAGE list first, then
-// the locale of messages (LC_ALL, else LC_MESSAGES, else LANG). The first
+// the locale of messages (LC_ALL, else LC_MESSAGES, else LANG). As in
+// gettext, LANGUAGE counts only where the locale of messages is not C or
+// POSIX (an unset locale is C), so a script that sets LC_ALL=C gets
+// English whatever LANGUAGE says. The first
 // language the program has words for wins; English is one of them and has
 // no catalogue. Qt's own catalogue (the Yes, No, OK and Cancel buttons, the
 // file and print dialogs) is then loaded for that same language, never
@@ -23,7 +26,8 @@ namespace Language {
 QStringList Translated();
 
 // The user's languages in order, as the environment gives them
-// ("fr", "de_DE.UTF-8", "C", ...); empty entries are left out.
+// ("fr", "de_DE.UTF-8", "C", ...); empty entries are left out. The locale
+// of messages comes last; in the C locale it is the only one.
 QStringList UserLanguages();
 
 // The first of `languages` the program speaks, as "de", "fr" or "en".

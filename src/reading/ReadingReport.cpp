@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -118,19 +119,23 @@ QString ReadingReport::Title() const
 
 QString ReadingReport::Text() const
 {
-    const QString workingLabel = QCoreApplication::translate("ReadingReport", "Working: ");
+    const QString workingLine = QCoreApplication::translate("ReadingReport", "Working: %1");
     // Further lines of the working line up under its first.
-    const QString workingIndent(workingLabel.size(), QLatin1Char(' '));
+    const QString workingIndent(std::max(workingLine.indexOf(QLatin1String("%1")), qsizetype(0)), QLatin1Char(' '));
     QStringList blocks;
-    for (const NameReading& reading : m_names) {
+    for (int i = 0; i < 2; ++i) {
+        const NameReading& reading = m_names[i];
         QString working = reading.working;
         working.replace(QLatin1Char('\n'), QLatin1Char('\n') + workingIndent);
-        blocks.append(reading.heading + QStringLiteral(": ") + reading.name
-                      + QLatin1Char('\n') + QCoreApplication::translate("ReadingReport", "Number: ") + QString::number(reading.number)
-                      + QLatin1Char('\n') + workingLabel + working
-                      + QLatin1Char('\n') + QCoreApplication::translate("ReadingReport", "Keywords: ") + reading.keywords
-                      + QLatin1Char('\n') + QCoreApplication::translate("ReadingReport", "Interpretation: ") + reading.interpretation
-                      + QLatin1Char('\n'));
+        const QStringList lines = {
+            i == 0 ? QCoreApplication::translate("ReadingReport", "First name: %1").arg(reading.name)
+                   : QCoreApplication::translate("ReadingReport", "Last name: %1").arg(reading.name),
+            QCoreApplication::translate("ReadingReport", "Number: %1").arg(reading.number),
+            workingLine.arg(working),
+            QCoreApplication::translate("ReadingReport", "Keywords: %1").arg(reading.keywords),
+            QCoreApplication::translate("ReadingReport", "Interpretation: %1").arg(reading.interpretation),
+        };
+        blocks.append(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     }
     return blocks.join(QLatin1Char('\n'));
 }

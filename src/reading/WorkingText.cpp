@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <utility>
+
 namespace WorkingText {
 
 namespace {
@@ -70,7 +72,10 @@ QString sumLine(const modPetNumerology::NameNumberWorking& working)
 
     int current = working.letterTotal;
     for (std::int16_t sum : working.digitSums) {
-        line += QLatin1String(", ") + digitsAdded(current) + QLatin1String(" = ") + QString::number(sum);
+        // Not joined by a bare comma: "= 38, 3 + 8" would read as a decimal
+        // where the comma is the decimal sign.
+        line = QCoreApplication::translate("WorkingText", "%1, %2 = %3", "the working so far, then a digit sum")
+                   .arg(line, digitsAdded(current), QString::number(sum));
         current = sum;
     }
     line += working.masterNumber ? QCoreApplication::translate("WorkingText", ", kept as a master number.") : QStringLiteral(".");
@@ -93,10 +98,14 @@ QString uncountedLine(const modPetNumerology::NameNumberWorking& working)
         return QString();
     // The kinds the working did not keep each have a name of their own.
     const qsizetype unkept = qsizetype(working.ignoredKinds - working.ignored.size());
-    QString line = QCoreApplication::translate("WorkingText", "Not counted: ") + shown.join(QLatin1String(", "));
-    if (const qsizetype more = seen.size() - shown.size() + unkept; more > 0)
-        line += QCoreApplication::translate("WorkingText", ", and %1 more").arg(more);
-    return line;
+    const qsizetype more = seen.size() - shown.size() + unkept;
+    QString list = shown.takeFirst();
+    for (const QString& name : std::as_const(shown))
+        list = QCoreApplication::translate("WorkingText", "%1, %2", "a list of characters, then one more").arg(list, name);
+    if (more > 0)
+        list = QCoreApplication::translate("WorkingText", "%1, and %2 more", "a list of characters, then how many more")
+                   .arg(list, QString::number(more));
+    return QCoreApplication::translate("WorkingText", "Not counted: %1").arg(list);
 }
 
 QString leftOutLine(const modPetNumerology::NameNumberWorking& working)

@@ -3,7 +3,10 @@
 
 #include "controls/SharedPlace.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcutEvent>
 #include <QWidget>
 
 CoveredPage::CoveredPage(QWidget* first, QWidget* second)
@@ -48,4 +51,31 @@ bool CoveredPage::swallowsShortcut(QObject* watched, const QEvent* event) const
     if (event->type() != QEvent::Shortcut || !watched->isWidgetType())
         return false;
     return isBehind(static_cast<const QWidget*>(watched));
+}
+
+void CoveredPage::giveAccessKeysToFront() const
+{
+    for (QWidget* page : {m_first, m_second}) {
+        if (!page)
+            continue;
+        const bool inFront = page == front();
+        for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+            button->setShortcut(inFront ? QKeySequence::mnemonic(button->text()) : QKeySequence());
+    }
+}
+
+bool CoveredPage::pressFrontButton(const QEvent* event) const
+{
+    if (event->type() != QEvent::Shortcut)
+        return false;
+    const QKeySequence& key = static_cast<const QShortcutEvent*>(event)->key();
+    if (key.isEmpty() || !(key[0].keyboardModifiers() & Qt::AltModifier))
+        return false;
+    for (QAbstractButton* button : front()->findChildren<QAbstractButton*>()) {
+        if (button->isEnabled() && button->isVisible() && QKeySequence::mnemonic(button->text()) == key) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }

@@ -30,6 +30,17 @@ public:
     // swallowed, as a covered button cannot be pressed.
     bool swallowsShortcut(QObject* watched, const QEvent* event) const;
 
+    // Gives each button on the page in front the access key of its caption
+    // and takes it from each button behind, so that a covered button never
+    // claims a letter that the page in front or the menu bar uses. To be
+    // called whenever a page is raised.
+    void giveAccessKeysToFront() const;
+
+    // An access key (Alt with a letter) that a button in front takes from its
+    // caption presses that button at once, even where the menu bar shares
+    // the letter: the user sees the button. False for any other event.
+    bool pressFrontButton(const QEvent* event) const;
+
 private:
     QWidget* m_first;
     QWidget* m_second;

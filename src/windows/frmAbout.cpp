@@ -78,7 +78,7 @@ frmAbout::frmAbout(QWidget* parent)
                        tr("Rurudez lets you know about your pet's inherent characteristics based on numerology."),
                        FormStyle::verdana(8.25), FormStyle::cyan(), Sizing::Wrap, Twips::rect(750, 390, 4665, 615));
 
-    lblHomePage = makeLink(this, "lblHomePage", tr("Click here to visit ") + modHelp::ForumHomeAddress());
+    lblHomePage = makeLink(this, "lblHomePage", tr("Click here to visit %1").arg(modHelp::ForumHomeAddress()));
     placeAutoSized(lblHomePage, 1365, 1005);
 
     Label3 = makeLabel(this, "Label3",

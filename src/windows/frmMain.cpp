@@ -267,7 +267,7 @@ void frmMain::mnuSaveReading_Click()
     if (!ReadingFile::Save(reading, target->path, target->format, &error)) {
         QString message = tr("The reading could not be saved as %1: %2").arg(target->path, error);
         if (replacing)
-            message += tr("\n\nThe file that was there is unchanged.");
+            message += QStringLiteral("\n\n") + tr("The file that was there is unchanged.");
         Platform::current().showMessage(this, message, Platform::MessageIcon::Critical,
                                         Platform::MessageButtons::Ok);
     }
@@ -359,27 +359,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ContextMenu && watched == fraResult) {
         fraResult_ContextMenu(static_cast<QContextMenuEvent*>(event));
         return true;
-    } else if (event->type() == QEvent::Shortcut && (watched == menuBar() || watched == cmdBack)) {
-        // The menu bar and the button both claim Alt+D, and Qt would hand
-        // the key to each in turn. On the result page it presses "Do It
-        // Once Again"; on the input page, where that button is covered, it
-        // is the Donate command.
-        auto* shortcut = static_cast<QShortcutEvent*>(event);
-        if (shortcut->key() == QKeySequence(Qt::ALT | Qt::Key_D)) {
-            if (pages(*this).front() == fraResult)
-                cmdBack->animateClick();
-            else
-                mnuDonate->trigger();
+    } else if (event->type() == QEvent::ZOrderChange && (watched == fraMain || watched == fraResult)) {
+        pages(*this).giveAccessKeysToFront();
+    } else if (watched == menuBar() || watched == cmdProceed || watched == cmdBack) {
+        // A letter that the button in front shares with the menu bar (in
+        // English the D of "Do It Once Again" and "Donate") presses the
+        // button; Qt alone would hand the key to each in turn. Any other
+        // access key of the menu bar is Qt's.
+        if (pages(*this).pressFrontButton(event) || pages(*this).swallowsShortcut(watched, event))
             return true;
-        }
-    } else if (watched == cmdProceed && pages(*this).swallowsShortcut(watched, event)) {
-        return true;
-    } else if (event->type() == QEvent::Shortcut && watched == cmdProceed
-               && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        // Its access key asks for the reading at once, without the button's
-        // tenth of a second of animated press first.
-        cmdProceed->click();
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

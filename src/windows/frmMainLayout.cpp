@@ -97,8 +97,8 @@ void frmMain::createMenus()
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     connect(mnuDonate, &QAction::triggered, this, &modHelp::OpenDonatePage);
 
-    // Alt+D is the access key of both "&Donate" and "&Do It Once Again"; it
-    // goes to the one on the page in front (see eventFilter).
+    // A letter that the menu bar shares with a button goes to the button in
+    // front (see eventFilter).
     bar->installEventFilter(this);
 }
 
@@ -163,8 +163,8 @@ void frmMain::createControls()
 
     // Forum banner.
     Label14 = newLinkLabel(client, QStringLiteral("Label14"),
-                           tr("The Most Popular Online Mystic Discussion Forum. Click Here To Visit ")
-                               + modHelp::ForumHomeAddress() + tr(" Now."),
+                           tr("The Most Popular Online Mystic Discussion Forum. Click Here To Visit %1 Now.")
+                               .arg(modHelp::ForumHomeAddress()),
                            rect(1597, 30, 5310, 435), Fill::Transparent);
 
     connect(cmdProceed, &QPushButton::clicked, this, &frmMain::cmdProceed_Click);
@@ -173,6 +173,8 @@ void frmMain::createControls()
     connect(lblFullBrand, &LinkLabel::clicked, this, &modHelp::OpenFullBrandPage);
 
     cmdProceed->installEventFilter(this);
+    // Raising a page gives its buttons their access keys (see eventFilter).
+    fraMain->installEventFilter(this);
 }
 
 // The result page, in the client area's place shared with the input page,

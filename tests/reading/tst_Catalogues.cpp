@@ -3,9 +3,11 @@
 // text has a finished translation that keeps the English text's
 // placeholders, access key and line structure, and every reading of the
 // engine is translated.
+#include "ChosenLanguage.h"
 #include "TestMain.h"
 #include "engine/modPetNumerology.h"
 #include "reading/Language.h"
+#include "reading/ReadingReport.h"
 #include "reading/ReadingTexts.h"
 
 #include <QFile>
@@ -76,6 +78,8 @@ private slots:
     void everyTextIsTranslated();
     void everyReadingIsTranslated_data();
     void everyReadingIsTranslated();
+    void wholeSentences_data();
+    void wholeSentences();
 };
 
 void tst_Catalogues::everyTextIsTranslated_data()
@@ -113,7 +117,7 @@ void tst_Catalogues::everyReadingIsTranslated_data()
 void tst_Catalogues::everyReadingIsTranslated()
 {
     QFETCH(QByteArray, language);
-    qputenv("LANGUAGE", language);
+    ChooseLanguage(language);
     QCOMPARE(Language::Install(), QString::fromLatin1(language));
 
     const QStringList marked = ReadingTexts::Marked();
@@ -131,7 +135,53 @@ void tst_Catalogues::everyReadingIsTranslated()
     }
     QCOMPARE(translations.size(), 22);
     Language::Uninstall();
-    qunsetenv("LANGUAGE");
+    ForgetChosenLanguage();
+}
+
+// The reading as text, each line one translated sentence: the label and its
+// colon as the language writes them, and the digit sums joined so that
+// "38, 3" cannot read as a decimal where the comma is the decimal sign.
+void tst_Catalogues::wholeSentences_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QStringList>("lines");
+
+    // "Charlie": C 3 + H 8 + A 1 + R 9 + L 3 + I 9 + E 5 = 38, a master 11.
+    const QString sums = QStringLiteral("C 3 + H 8 + A 1 + R 9 + L 3 + I 9 + E 5 = 38");
+    QTest::newRow("en") << QByteArray("en")
+                        << QStringList{QStringLiteral("First name: Charlie"), QStringLiteral("Number: 11"),
+                                       QStringLiteral("Working: ") + sums + QStringLiteral(", 3 + 8 = 11, kept as a master number."),
+                                       QStringLiteral("Last name: Max, Jr"),
+                                       QStringLiteral("Not counted: comma, blank")};
+    QTest::newRow("de") << QByteArray("de")
+                        << QStringList{QStringLiteral("Vorname: Charlie"), QStringLiteral("Zahl: 11"),
+                                       QStringLiteral("Berechnung: ") + sums
+                                           + QStringLiteral("; 3 + 8 = 11, bleibt als Meisterzahl erhalten."),
+                                       QStringLiteral("Nachname: Max, Jr"),
+                                       QStringLiteral("Nicht gezählt: Komma, Leerzeichen")};
+    QTest::newRow("fr") << QByteArray("fr")
+                        << QStringList{QStringLiteral("Prénom\u00a0: Charlie"), QStringLiteral("Nombre\u00a0: 11"),
+                                       QStringLiteral("Calcul\u00a0: ") + sums
+                                           + QStringLiteral("\u202f; 3 + 8 = 11, gardé comme nombre maître."),
+                                       QStringLiteral("Nom de famille\u00a0: Max, Jr"),
+                                       QStringLiteral("Non comptés\u00a0: virgule, espace")};
+}
+
+void tst_Catalogues::wholeSentences()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QStringList, lines);
+    ChooseLanguage(language);
+    QCOMPARE(Language::Install(), QString::fromLatin1(language));
+
+    // The surname's blank and comma are not counted, and so are listed.
+    const QString text = ReadingReport::Of(QStringLiteral("Charlie"), QStringLiteral("Max, Jr")).Text();
+    for (const QString& line : lines)
+        QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n in \n") + text));
+    if (language != "en")
+        QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\d, \\d"))), qPrintable(text));
+    Language::Uninstall();
+    ForgetChosenLanguage();
 }
 
 RURUDEZ_TEST_GUILESS_MAIN(tst_Catalogues)

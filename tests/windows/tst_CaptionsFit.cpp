@@ -7,6 +7,7 @@
 // the menu bar on one line. Set RURUDEZ_CAPTION_SHOTS to a folder to get a
 // picture of each window in each language there.
 #include "FakePlatform.h"
+#include "ChosenLanguage.h"
 #include "TestMain.h"
 #include "controls/FormStyle.h"
 #include "controls/ResultLabel.h"
@@ -125,8 +126,11 @@ class tst_CaptionsFit : public QObject {
 
 private slots:
     void initTestCase() { FormStyle::registerFonts(); }
-    void init() { qunsetenv("LANGUAGE"); }
-    void cleanup() { Language::Uninstall(); }
+    void cleanup()
+    {
+        Language::Uninstall();
+        ForgetChosenLanguage();
+    }
 
     void everyCaptionFits_data();
     void everyCaptionFits();
@@ -143,7 +147,7 @@ void tst_CaptionsFit::everyCaptionFits_data()
 void tst_CaptionsFit::everyCaptionFits()
 {
     QFETCH(QByteArray, language);
-    qputenv("LANGUAGE", language);
+    ChooseLanguage(language);
     QCOMPARE(Language::Install(), QString::fromLatin1(language));
 
     FakePlatform platform;

@@ -55,12 +55,13 @@ void tst_Language::oneLanguageFromTheEnvironment_data()
     auto row = [](const char* name, const QStringList& environment, const char* language, const QString (&t)[3]) {
         QTest::newRow(name) << environment << QString::fromLatin1(language) << t[0] << t[1] << t[2];
     };
+    const QString german = QStringLiteral("LANG=de_DE.UTF-8");
     row("no variables", {}, "en", en);
-    row("LANGUAGE=de", {QStringLiteral("LANGUAGE=de")}, "de", de);
+    row("LANGUAGE=de", {QStringLiteral("LANGUAGE=de"), german}, "de", de);
     row("LANG=fr_FR.UTF-8", {QStringLiteral("LANG=fr_FR.UTF-8")}, "fr", fr);
     // The program's first choice decides Qt's catalogue too.
-    row("LANGUAGE=fr:de", {QStringLiteral("LANGUAGE=fr:de")}, "fr", fr);
-    row("LANGUAGE=xx", {QStringLiteral("LANGUAGE=xx")}, "en", en);
+    row("LANGUAGE=fr:de", {QStringLiteral("LANGUAGE=fr:de"), german}, "fr", fr);
+    row("LANGUAGE=xx", {QStringLiteral("LANGUAGE=xx"), QStringLiteral("LANG=en_US.UTF-8")}, "en", en);
     // LANGUAGE comes before the locale, which is asked only after it.
     row("LANGUAGE=de, LANG=fr_FR.UTF-8", {QStringLiteral("LANGUAGE=de"), QStringLiteral("LANG=fr_FR.UTF-8")}, "de",
         de);
@@ -68,7 +69,17 @@ void tst_Language::oneLanguageFromTheEnvironment_data()
         fr);
     row("LC_ALL=de_AT.UTF-8 before LANG", {QStringLiteral("LC_ALL=de_AT.UTF-8"), QStringLiteral("LANG=fr_FR.UTF-8")},
         "de", de);
-    row("LANGUAGE=en_GB:de", {QStringLiteral("LANGUAGE=en_GB:de")}, "en", en);
+    row("LANGUAGE=en_GB:de", {QStringLiteral("LANGUAGE=en_GB:de"), german}, "en", en);
+    // The locale of messages: LC_ALL, else LC_MESSAGES, else LANG.
+    row("LC_MESSAGES=fr_FR.UTF-8 before LANG", {QStringLiteral("LC_MESSAGES=fr_FR.UTF-8"), german}, "fr", fr);
+    row("LC_ALL=de_DE.UTF-8 before LC_MESSAGES",
+        {QStringLiteral("LC_ALL=de_DE.UTF-8"), QStringLiteral("LC_MESSAGES=fr_FR.UTF-8")}, "de", de);
+    // In the C locale gettext leaves LANGUAGE aside: a script that sets
+    // LC_ALL=C reads English.
+    row("LC_ALL=C with LANGUAGE=de", {QStringLiteral("LC_ALL=C"), QStringLiteral("LANGUAGE=de"), german}, "en", en);
+    row("LC_MESSAGES=POSIX with LANGUAGE=fr",
+        {QStringLiteral("LC_MESSAGES=POSIX"), QStringLiteral("LANGUAGE=fr"), german}, "en", en);
+    row("LANGUAGE=de without a locale", {QStringLiteral("LANGUAGE=de")}, "en", en);
 }
 
 void tst_Language::oneLanguageFromTheEnvironment()
