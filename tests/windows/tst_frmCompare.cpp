@@ -1,0 +1,438 @@
+// SPDX-License-Identifier: MIT
+// The Compare Names window: opened from the File menu, names typed and
+// pasted into the table at once, the wished number, a name used for the
+// main window's reading, the rows copied and saved, its size kept, and its
+// keys: every control reached by an access key that no other control of
+// the window shares, in every language.
+#include "FakePlatform.h"
+#include "TestMain.h"
+#include "card/ReadingDialogs.h"
+#include "controls/FormStyle.h"
+#include "controls/NameListBox.h"
+#include "controls/ResultLabel.h"
+#include "reading/CandidateModel.h"
+#include "reading/Language.h"
+#include "windows/frmCompare.h"
+#include "windows/frmMain.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+namespace {
+
+QStringList namesShown(const frmCompare& window)
+{
+    QStringList names;
+    const QAbstractItemModel* shown = window.grdNames->model();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        names.append(shown->index(row, CandidateModel::NameColumn).data().toString());
+    return names;
+}
+
+void paste(NameListBox* box, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The letter after the single "&" of a caption, in lower case, or nothing.
+QChar accessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return caption.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
+} // namespace
+
+class tst_frmCompare : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { FormStyle::registerFonts(); }
+    void cleanup();
+
+    void openedFromTheFileMenu();
+    void typingFollowsTheNameRule_data();
+    void typingFollowsTheNameRule();
+    void pasteSplitsAndTableFollows();
+    void tooLongRefusedWhole();
+    void numberChoiceTellsItsCount();
+    void enterOnARowShowsItsReading();
+    void rowsCopiedAndSaved();
+    void failedSaveLeavesTheFile();
+    void sizeKeptWhileTheProgramRuns();
+    void controlsApartAtTheSmallestSize();
+    void cellsHeardWithTheirColumn();
+    void accessKeysOnePerControl_data();
+    void accessKeysOnePerControl();
+
+private:
+    std::unique_ptr<FakePlatform> m_platform = std::make_unique<FakePlatform>();
+};
+
+void tst_frmCompare::cleanup()
+{
+    ReadingDialogs::SetCsvChooser({});
+    Language::Uninstall();
+    m_platform->messages.clear();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmCompare*>(window))
+            delete window;
+    }
+}
+
+// File > Compare Names, and its key, open one window with the surname of
+// the main window; a second request brings the same one forward.
+void tst_frmCompare::openedFromTheFileMenu()
+{
+    frmMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    QCOMPARE(main.mnuFile->actions().constFirst(), main.mnuCompare);
+    QCOMPARE(main.mnuCompare->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    main.txtNameLast->setText(QStringLiteral("Brown"));
+    // The key works from the name box, whose filter refuses other control keys.
+    main.txtNameFirst->setFocus();
+    QTest::keyClick(main.txtNameFirst, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(m_platform->messages.isEmpty());
+    auto* compare = main.findChild<frmCompare*>();
+    QVERIFY(compare);
+    QTRY_VERIFY(compare->isVisible());
+    QCOMPARE(compare->txtSurname->text(), QStringLiteral("Brown"));
+    QCOMPARE(compare->lblSurnameReading->text(), QStringLiteral("Brown: number 9, Dream, Imagination, Intuitive"));
+    QTRY_COMPARE(QApplication::focusWidget(), compare->txtNames);
+    main.mnuCompare->trigger();
+    QCOMPARE(main.findChildren<frmCompare*>().size(), 1);
+}
+
+void tst_frmCompare::typingFollowsTheNameRule_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("boxAfter"); // typed after "Max"
+
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier) << "a" << false << "Maxa";
+    QTest::newRow("Enter starts a new line") << int(Qt::Key_Return) << int(Qt::NoModifier) << "\r" << false << "Max\n";
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << "\b" << false << "Ma";
+    QTest::newRow("digit") << int(Qt::Key_7) << int(Qt::NoModifier) << "7" << true << "Max";
+    QTest::newRow("comma") << int(Qt::Key_Comma) << int(Qt::NoModifier) << "," << true << "Max";
+    QTest::newRow("blank") << int(Qt::Key_Space) << int(Qt::NoModifier) << " " << true << "Max";
+    QTest::newRow("accented letter") << int(Qt::Key_Eacute) << int(Qt::NoModifier) << "\u00e9" << true << "Max";
+    QTest::newRow("Ctrl+A selects, refuses nothing") << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << false
+                                                    << "Max";
+}
+
+void tst_frmCompare::typingFollowsTheNameRule()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QFETCH(QString, boxAfter);
+
+    frmCompare window{QString()};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(window.txtNames, QStringLiteral("Max"));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(window.txtNames, &press);
+    QTRY_COMPARE(m_platform->messages.size(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(m_platform->messages.constFirst().text, QStringLiteral("A Name Can Accept Text Only"));
+    QCOMPARE(window.txtNames->toPlainText(), boxAfter);
+}
+
+// A paste is split at line breaks and commas, and the table shows the
+// names at once: blanks passed over, repeats once.
+void tst_frmCompare::pasteSplitsAndTableFollows()
+{
+    frmCompare window(QStringLiteral("Brown"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    paste(window.txtNames, QStringLiteral("Bella, Luna,Max\r\n\r\nbella\nZo\u00eb"));
+    QCOMPARE(window.txtNames->toPlainText(), QStringLiteral("Bella\n Luna\nMax\n\nbella\nZo\u00eb"));
+    QCOMPARE(namesShown(window), (QStringList{"Bella", "Luna", "Max", QStringLiteral("Zo\u00eb")}));
+    QCOMPARE(window.grdNames->model()->index(3, CandidateModel::NumberColumn).data().toString(), "5");
+    QTest::keyClick(window.txtNames, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(window.txtNames, Qt::Key_Return);
+    QTest::keyClicks(window.txtNames, QStringLiteral("Rex"));
+    QCOMPARE(namesShown(window).constLast(), QStringLiteral("Rex"));
+    QVERIFY(m_platform->messages.isEmpty());
+}
+
+// A name longer than 32,767 characters, or a list of more than 100,000
+// names, is refused whole: the box keeps what it had and says so.
+void tst_frmCompare::tooLongRefusedWhole()
+{
+    frmCompare window{QString()};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    paste(window.txtNames, QStringLiteral("Max\nRex"));
+    paste(window.txtNames, QStringLiteral("\nBella\n") + QString(32768, QLatin1Char('a')));
+    QCOMPARE(window.txtNames->toPlainText(), QStringLiteral("Max\nRex"));
+    QCOMPARE(namesShown(window), (QStringList{"Max", "Rex"}));
+    QTRY_COMPARE(m_platform->messageTexts(), QStringList{"A name can be at most 32,767 characters long."});
+
+    QStringList many;
+    for (int i = 0; i < 100000; ++i)
+        many.append(QStringLiteral("n%1").arg(i));
+    paste(window.txtNames, QLatin1Char('\n') + many.join(QLatin1Char('\n')));
+    QCOMPARE(namesShown(window), (QStringList{"Max", "Rex"}));
+    QTRY_COMPARE(m_platform->messageTexts().constLast(), QStringLiteral("A list can hold at most 100,000 names."));
+}
+
+// Each number choice tells how many names it shows; choosing one keeps only
+// those names.
+void tst_frmCompare::numberChoiceTellsItsCount()
+{
+    frmCompare window{QString()};
+    paste(window.txtNames, QStringLiteral("Bella\nMax\nRex\nCharlie"));
+    QCOMPARE(window.cboNumber->count(), 12);
+    QCOMPARE(window.cboNumber->itemText(0), QStringLiteral("All: 4 names"));
+    QCOMPARE(window.cboNumber->itemText(1), QStringLiteral("1: 0 names"));
+    QCOMPARE(window.cboNumber->itemText(2), QStringLiteral("2: 2 names"));
+    QCOMPARE(window.cboNumber->itemText(5), QStringLiteral("5: 1 name"));
+    QCOMPARE(window.cboNumber->itemText(10), QStringLiteral("11: 1 name"));
+    QCOMPARE(window.cboNumber->itemText(11), QStringLiteral("22: 0 names"));
+    window.cboNumber->setCurrentIndex(2);
+    QCOMPARE(namesShown(window), (QStringList{"Max", "Rex"}));
+    window.cboNumber->setCurrentIndex(11);
+    QCOMPARE(namesShown(window), QStringList());
+    QVERIFY(!window.cmdSave->isEnabled());
+    window.cboNumber->setCurrentIndex(0);
+    QCOMPARE(namesShown(window).size(), 4);
+}
+
+// Enter on a row, after the table is sorted, reads that name with the
+// surname on the main window and closes the comparison.
+void tst_frmCompare::enterOnARowShowsItsReading()
+{
+    frmMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.txtNameLast->setText(QStringLiteral("Smith"));
+    main.mnuCompare->trigger();
+    auto* compare = main.findChild<frmCompare*>();
+    QVERIFY(compare);
+    QPointer<frmCompare> guard(compare);
+    paste(compare->txtNames, QStringLiteral("Max\nCharlie\nBella"));
+    compare->txtSurname->setText(QStringLiteral("Brown"));
+    compare->grdNames->sortByColumn(CandidateModel::NumberColumn, Qt::DescendingOrder);
+    compare->grdNames->setFocus();
+    compare->grdNames->setCurrentIndex(compare->grdNames->model()->index(0, 0));
+    QVERIFY(compare->cmdUse->isEnabled());
+    QTest::keyClick(compare->grdNames, Qt::Key_Return);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(main.txtNameFirst->text(), QStringLiteral("Charlie"));
+    QCOMPARE(main.txtNameLast->text(), QStringLiteral("Brown"));
+    QCOMPARE(main.lblResult[0]->text(), QStringLiteral("11"));
+    QCOMPARE(main.lblResult[3]->text(), QStringLiteral("9"));
+    QVERIFY(m_platform->messages.isEmpty());
+}
+
+// Ctrl+C on the table copies the rows shown, in their order, with a header;
+// Save writes the same rows as CSV.
+void tst_frmCompare::rowsCopiedAndSaved()
+{
+    frmCompare window{QString()};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    paste(window.txtNames, QStringLiteral("Rex\nBella\nMax"));
+    window.cboNumber->setCurrentIndex(2);
+    window.grdNames->sortByColumn(CandidateModel::NameColumn, Qt::AscendingOrder);
+    window.grdNames->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(window.grdNames, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Name\tNumber\tKeywords\n"
+                                                               "Max\t2\tLoving, Peaceful, Thoughtful\n"
+                                                               "Rex\t2\tLoving, Peaceful, Thoughtful\n"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("names.csv"));
+    ReadingDialogs::SetCsvChooser([&](QWidget*) { return std::optional<QString>(path); });
+    window.cmdSave->click();
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("Name,Number,Keywords\r\n"
+                                         "Max,2,\"Loving, Peaceful, Thoughtful\"\r\n"
+                                         "Rex,2,\"Loving, Peaceful, Thoughtful\"\r\n"));
+    QVERIFY(m_platform->messages.isEmpty());
+}
+
+// A file that cannot be written whole is told, and what was there stays.
+void tst_frmCompare::failedSaveLeavesTheFile()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("names.csv"));
+    QFile before(path);
+    QVERIFY(before.open(QIODevice::WriteOnly));
+    before.write("kept");
+    before.close();
+
+    frmCompare window{QString()};
+    QStringList many;
+    for (int i = 0; i < 1000; ++i)
+        many.append(QStringLiteral("Name%1").arg(i));
+    paste(window.txtNames, many.join(QLatin1Char('\n')));
+    ReadingDialogs::SetCsvChooser([&](QWidget*) { return std::optional<QString>(path); });
+    {
+        // The disk fills half-way through: no file of this process may grow
+        // past 4 KiB, and the CSV is larger.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limit = old;
+        limit.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        window.cmdSave->click();
+        setrlimit(RLIMIT_FSIZE, &old);
+    }
+    QCOMPARE(m_platform->messages.size(), 1);
+    QVERIFY2(m_platform->messages.constFirst().text.contains(QStringLiteral("The file that was there is unchanged.")),
+             qPrintable(m_platform->messages.constFirst().text));
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(before.readAll(), QByteArray("kept"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"names.csv"});
+}
+
+// The size the window was closed at is the size it opens at next; the
+// names are not kept.
+void tst_frmCompare::sizeKeptWhileTheProgramRuns()
+{
+    QSize chosen;
+    {
+        frmCompare window{QString()};
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize table = window.grdNames->size();
+        chosen = window.size() + QSize(120, 80);
+        window.resize(chosen);
+        paste(window.txtNames, QStringLiteral("Max"));
+        // The table takes the room the window gained.
+        QTRY_COMPARE(window.grdNames->size(), table + QSize(120, 80));
+        window.reject();
+    }
+    frmCompare again{QString()};
+    QCOMPARE(again.size(), chosen);
+    QCOMPARE(again.txtNames->toPlainText(), QString());
+}
+
+// However small the window is made, no control lies over another, and
+// each lies inside the window.
+void tst_frmCompare::controlsApartAtTheSmallestSize()
+{
+    frmCompare window{QString()};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(1, 1);
+    QTRY_COMPARE(window.size(), window.minimumSize());
+    const QList<QWidget*> controls = window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(controls.size() >= 12);
+    for (const QWidget* control : controls) {
+        QVERIFY2(window.rect().contains(control->geometry()), qPrintable(control->objectName()));
+        for (const QWidget* other : controls) {
+            if (other != control)
+                QVERIFY2(!control->geometry().intersects(other->geometry()),
+                         qPrintable(control->objectName() + " " + other->objectName()));
+        }
+    }
+}
+
+// A screen reader hears each cell with its column's name, and the
+// interpretation as the description.
+void tst_frmCompare::cellsHeardWithTheirColumn()
+{
+    frmCompare window{QString()};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    paste(window.txtNames, QStringLiteral("Bella"));
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.grdNames);
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Compared names"));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QCOMPARE(cells->columnCount(), 3);
+    QStringList heard;
+    for (int column = 0; column < 3; ++column)
+        heard.append(cells->cellAt(0, column)->text(QAccessible::Name));
+    QCOMPARE(heard.join(QStringLiteral(", ")), QStringLiteral("Bella, number 5, keywords Bold, Daring, Restlessness"));
+    QVERIFY(cells->cellAt(0, 2)->text(QAccessible::Description).startsWith(QStringLiteral("This pet will be bold")));
+    QCOMPARE(cells->columnDescription(1), QStringLiteral("Number"));
+}
+
+void tst_frmCompare::accessKeysOnePerControl_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::newRow("en") << QByteArray("en");
+    QTest::newRow("de") << QByteArray("de");
+    QTest::newRow("fr") << QByteArray("fr");
+}
+
+// Every control of the window has an access key of its own, and File >
+// Compare Names one no other command of its menu has, in every language.
+void tst_frmCompare::accessKeysOnePerControl()
+{
+    QFETCH(QByteArray, language);
+    qputenv("LANGUAGE", language);
+    QCOMPARE(Language::Install(), QString::fromLatin1(language));
+
+    frmCompare window{QString()};
+    QStringList captions;
+    for (const QLabel* label : {window.lblNames, window.lblSurname, window.lblNumber})
+        captions.append(label->text());
+    for (const QPushButton* button : {window.cmdSuggest, window.cmdUse, window.cmdSave})
+        captions.append(button->text());
+    QSet<QChar> keys;
+    for (const QString& caption : captions) {
+        const QChar key = accessKey(caption);
+        QVERIFY2(!key.isNull(), qPrintable(caption));
+        QVERIFY2(!keys.contains(key), qPrintable(caption));
+        keys.insert(key);
+    }
+
+    frmMain main;
+    QSet<QChar> fileKeys;
+    for (const QAction* command : main.mnuFile->actions()) {
+        if (command->isSeparator())
+            continue;
+        const QChar key = accessKey(command->text());
+        QVERIFY2(!key.isNull() && !fileKeys.contains(key), qPrintable(command->text()));
+        fileKeys.insert(key);
+    }
+    // No other command of the main window answers the same key.
+    for (const QAction* command : main.findChildren<QAction*>()) {
+        if (command != main.mnuCompare)
+            QVERIFY2(!command->shortcuts().contains(main.mnuCompare->shortcut()), qPrintable(command->objectName()));
+    }
+    qunsetenv("LANGUAGE");
+}
+
+RURUDEZ_TEST_MAIN(tst_frmCompare)
+#include "tst_frmCompare.moc"
