@@ -215,6 +215,30 @@ Die vorhandene Datei ist unverändert.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Ordnen nach:</translation>
+    </message>
+    <message>
+        <source>Order given</source>
+        <translation>Eingegebene Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Number, lowest first</source>
+        <translation>Zahl, kleinste zuerst</translation>
+    </message>
+    <message>
+        <source>Number, highest first</source>
+        <translation>Zahl, größte zuerst</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
 </context>
 <context>
     <name>LockPlace</name>

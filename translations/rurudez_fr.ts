@@ -212,6 +212,30 @@ Le fichier existant n'a pas été modifié.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Trier par :</translation>
+    </message>
+    <message>
+        <source>Order given</source>
+        <translation>Ordre donné</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Number, lowest first</source>
+        <translation>Nombre, croissant</translation>
+    </message>
+    <message>
+        <source>Number, highest first</source>
+        <translation>Nombre, décroissant</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
 </context>
 <context>
     <name>LockPlace</name>

@@ -18,6 +18,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +55,14 @@ frmCompare::frmCompare(const QString& surname, QWidget* parent)
     connect(txtNames, &NameListBox::namesChanged, this, &frmCompare::txtNames_Change);
     connect(txtSurname, &QLineEdit::textChanged, this, &frmCompare::txtSurname_Change);
     connect(cboNumber, &QComboBox::currentIndexChanged, this, &frmCompare::cboNumber_Click);
+    connect(cboSort, &QComboBox::currentIndexChanged, this, &frmCompare::cboSort_Click);
+    // A click on a header shows its order in the choice as well.
+    connect(grdNames->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column, Qt::SortOrder order) {
+                const int match = cboSort->findData(QVariantList{column, int(order)});
+                const QSignalBlocker quiet(cboSort);
+                cboSort->setCurrentIndex(match); // none for an order it does not offer
+            });
     connect(cmdSuggest, &QPushButton::clicked, this, &frmCompare::cmdSuggest_Click);
     connect(cmdUse, &QPushButton::clicked, this, &frmCompare::cmdUse_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmCompare::cmdSave_Click);
@@ -128,6 +138,12 @@ void frmCompare::fillNumberChoices()
 void frmCompare::cboNumber_Click()
 {
     m_shown->setWishedNumber(cboNumber->currentData().toInt());
+}
+
+void frmCompare::cboSort_Click()
+{
+    const QVariantList choice = cboSort->currentData().toList();
+    grdNames->sortByColumn(choice.value(0).toInt(), Qt::SortOrder(choice.value(1).toInt()));
 }
 
 void frmCompare::cmdSuggest_Click()

@@ -5,7 +5,8 @@
 // line, and grdNames shows each at once with its name number and keywords,
 // the interpretation in the row's tooltip. cboNumber keeps only the names
 // with a wished number, and each of its choices tells how many names have
-// it. The surname, taken over from the main window and editable, is read
+// it; cboSort orders the rows from the keyboard, as a column's header does
+// with the mouse. The surname, taken over from the main window and editable, is read
 // once above the table. Enter on a row, or cmdUse, hands the name and the
 // surname to the main window for its reading and closes this window;
 // Ctrl+C on the table copies the rows shown, cmdSave saves them as CSV, and
@@ -44,6 +45,8 @@ public:
     QLabel* lblSurnameReading = nullptr;
     QLabel* lblNumber = nullptr;
     QComboBox* cboNumber = nullptr;
+    QLabel* lblSort = nullptr;
+    QComboBox* cboSort = nullptr;
     QTableView* grdNames = nullptr;
     QPushButton* cmdUse = nullptr;
     QPushButton* cmdSave = nullptr;
@@ -57,6 +60,8 @@ public:
     void txtNames_Change();
     void txtSurname_Change();
     void cboNumber_Click();
+    // The order of the rows, as a click on a column's header sets it too.
+    void cboSort_Click();
     void cmdSuggest_Click();
     void cmdUse_Click();
     void cmdSave_Click();

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <utility>
+
 using FormControls::newButton;
 
 namespace {
@@ -45,7 +47,9 @@ QLabel* newPrompt(QWidget* parent, const char* name, const QString& caption, QWi
     label->setFont(FormStyle::verdana(8.25, true));
     FormStyle::setTextColor(label, FormStyle::cyan());
     label->setBuddy(buddy);
-    buddy->setAccessibleName(FormControls::CaptionText(caption));
+    // Both read as the label shows, without the access key's mark.
+    label->setAccessibleName(FormControls::CaptionText(caption));
+    buddy->setAccessibleName(label->accessibleName());
     return label;
 }
 
@@ -90,6 +94,14 @@ void frmCompare::createControls()
 
     cboNumber = classic(new QComboBox(this), "cboNumber");
     lblNumber = newPrompt(this, "lblNumber", tr("Show the &number:"), cboNumber);
+    cboSort = classic(new QComboBox(this), "cboSort");
+    lblSort = newPrompt(this, "lblSort", tr("S&ort by:"), cboSort);
+    // The column and order of each choice; -1 keeps the order given.
+    cboSort->addItem(tr("Order given"), QVariantList{-1, int(Qt::AscendingOrder)});
+    cboSort->addItem(tr("Name"), QVariantList{int(CandidateModel::NameColumn), int(Qt::AscendingOrder)});
+    cboSort->addItem(tr("Number, lowest first"), QVariantList{int(CandidateModel::NumberColumn), int(Qt::AscendingOrder)});
+    cboSort->addItem(tr("Number, highest first"), QVariantList{int(CandidateModel::NumberColumn), int(Qt::DescendingOrder)});
+    cboSort->addItem(tr("Keywords"), QVariantList{int(CandidateModel::KeywordsColumn), int(Qt::AscendingOrder)});
 
     grdNames = classic(new QTableView(this), "grdNames");
     grdNames->setModel(m_shown);
@@ -134,11 +146,14 @@ void frmCompare::placeControls()
     cmdSuggest->setGeometry(rect(kMargin, bottom, kLeftWidth, kButtonRow));
 
     const int rightWidth = width - kRight - kMargin;
-    const int half = (rightWidth - kMargin) / 2;
-    lblSurname->setGeometry(rect(kRight, kMargin, half, 240));
-    txtSurname->setGeometry(rect(kRight, kMargin + 240, half, kRow));
-    lblNumber->setGeometry(rect(kRight + half + kMargin, kMargin, half, 240));
-    cboNumber->setGeometry(rect(kRight + half + kMargin, kMargin + 240, half, kRow));
+    // Three controls side by side, each under its prompt.
+    const int third = (rightWidth - 2 * kMargin) / 3;
+    const std::pair<QLabel*, QWidget*> top[] = {{lblSurname, txtSurname}, {lblNumber, cboNumber}, {lblSort, cboSort}};
+    for (int i = 0; i < 3; ++i) {
+        const int left = kRight + i * (third + kMargin);
+        top[i].first->setGeometry(rect(left, kMargin, third, 240));
+        top[i].second->setGeometry(rect(left, kMargin + 240, third, kRow));
+    }
     lblSurnameReading->setGeometry(rect(kRight, kMargin + 240 + kRow + 60, rightWidth, 240));
     const int tableTop = kMargin + 240 + kRow + 60 + 240 + kMargin;
     grdNames->setGeometry(rect(kRight, tableTop, rightWidth, bottom - kMargin - tableTop));
@@ -163,7 +178,8 @@ void frmCompare::setUpTabOrder()
     QWidget::setTabOrder(txtNames, cmdSuggest);
     QWidget::setTabOrder(cmdSuggest, txtSurname);
     QWidget::setTabOrder(txtSurname, cboNumber);
-    QWidget::setTabOrder(cboNumber, grdNames);
+    QWidget::setTabOrder(cboNumber, cboSort);
+    QWidget::setTabOrder(cboSort, grdNames);
     QWidget::setTabOrder(grdNames, cmdUse);
     QWidget::setTabOrder(cmdUse, cmdSave);
     QWidget::setTabOrder(cmdSave, cmdClose);

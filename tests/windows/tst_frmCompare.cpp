@@ -83,6 +83,7 @@ private slots:
     void pasteSplitsAndTableFollows();
     void tooLongRefusedWhole();
     void numberChoiceTellsItsCount();
+    void orderChosenByKeyboard();
     void enterOnARowShowsItsReading();
     void rowsCopiedAndSaved();
     void failedSaveLeavesTheFile();
@@ -231,6 +232,28 @@ void tst_frmCompare::numberChoiceTellsItsCount()
     QCOMPARE(namesShown(window).size(), 4);
 }
 
+// The order choice sorts as a header does, and a click on a header shows
+// in the choice.
+void tst_frmCompare::orderChosenByKeyboard()
+{
+    frmCompare window{QString()};
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    paste(window.txtNames, QStringLiteral("Max\nCharlie\nBella"));
+    window.cboSort->setFocus();
+    QTest::keyClick(window.cboSort, Qt::Key_Down);
+    QCOMPARE(window.cboSort->currentText(), QStringLiteral("Name"));
+    QCOMPARE(namesShown(window), (QStringList{"Bella", "Charlie", "Max"}));
+    QTest::keyClick(window.cboSort, Qt::Key_Down);
+    QTest::keyClick(window.cboSort, Qt::Key_Down);
+    QCOMPARE(window.cboSort->currentText(), QStringLiteral("Number, highest first"));
+    QCOMPARE(namesShown(window), (QStringList{"Charlie", "Bella", "Max"}));
+    QTest::keyClick(window.cboSort, Qt::Key_Home);
+    QCOMPARE(namesShown(window), (QStringList{"Max", "Charlie", "Bella"}));
+    window.grdNames->sortByColumn(CandidateModel::NumberColumn, Qt::AscendingOrder);
+    QCOMPARE(window.cboSort->currentText(), QStringLiteral("Number, lowest first"));
+}
+
 // Enter on a row, after the table is sorted, reads that name with the
 // surname on the main window and closes the comparison.
 void tst_frmCompare::enterOnARowShowsItsReading()
@@ -355,7 +378,7 @@ void tst_frmCompare::controlsApartAtTheSmallestSize()
     window.resize(1, 1);
     QTRY_COMPARE(window.size(), window.minimumSize());
     const QList<QWidget*> controls = window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(controls.size() >= 12);
+    QVERIFY(controls.size() >= 14);
     for (const QWidget* control : controls) {
         QVERIFY2(window.rect().contains(control->geometry()), qPrintable(control->objectName()));
         for (const QWidget* other : controls) {
@@ -405,7 +428,7 @@ void tst_frmCompare::accessKeysOnePerControl()
 
     frmCompare window{QString()};
     QStringList captions;
-    for (const QLabel* label : {window.lblNames, window.lblSurname, window.lblNumber})
+    for (const QLabel* label : {window.lblNames, window.lblSurname, window.lblNumber, window.lblSort})
         captions.append(label->text());
     for (const QPushButton* button : {window.cmdSuggest, window.cmdUse, window.cmdSave})
         captions.append(button->text());
