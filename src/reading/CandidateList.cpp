@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -51,6 +52,13 @@ bool Gatherer::add(QStringView entry)
     return true;
 }
 
+void Gatherer::reserve(qsizetype entries)
+{
+    entries = std::min(entries, kMostNames + 1);
+    m_seen.reserve(entries);
+    m_result.names.reserve(entries);
+}
+
 Candidates Gatherer::result()
 {
     return std::move(m_result);
@@ -66,6 +74,7 @@ bool Gatherer::refuse(Refusal refusal)
 Candidates FromText(QStringView text)
 {
     Gatherer gathering;
+    gathering.reserve(text.count(u'\n') + text.count(u',') + 1);
     qsizetype start = 0;
     for (qsizetype i = 0; i <= text.size(); ++i) {
         if (i < text.size() && !separates(text.at(i)))

@@ -35,6 +35,9 @@ struct Candidates {
 // Gathers a list one entry at a time, for lists read a line at a time.
 class Gatherer {
 public:
+    // Room for about `entries` names, so that a long list is not rehashed
+    // again and again as it grows.
+    void reserve(qsizetype entries);
     // False once the list is refused: the entries after it change nothing.
     bool add(QStringView entry);
     Candidates result();

@@ -67,6 +67,10 @@ void CandidateModel::setNames(const QStringList& names)
 {
     if (names == m_names)
         return;
+    if (names.size() == m_names.size()) {
+        changeNames(names);
+        return;
+    }
     beginResetModel();
     for (std::size_t number = 0; number < m_meanings.size(); ++number)
         m_meanings[number] = ReadingReport::MeaningOf(int(number));
@@ -79,6 +83,26 @@ void CandidateModel::setNames(const QStringList& names)
         ++m_counts[std::size_t(m_numbers.back())];
     }
     endResetModel();
+}
+
+void CandidateModel::changeNames(const QStringList& names)
+{
+    // A letter typed into one name changes one row: only the rows whose
+    // names changed are read again and told, so typing in a long list
+    // costs what one name costs.
+    qsizetype first = -1;
+    qsizetype last = -1;
+    for (qsizetype row = 0; row < names.size(); ++row) {
+        if (names.at(row) == m_names.at(row))
+            continue;
+        --m_counts[std::size_t(m_numbers[std::size_t(row)])];
+        m_names[row] = names.at(row);
+        m_numbers[std::size_t(row)] = nameNumber(names.at(row));
+        ++m_counts[std::size_t(m_numbers[std::size_t(row)])];
+        first = first < 0 ? row : first;
+        last = row;
+    }
+    emit dataChanged(index(int(first), 0), index(int(last), ColumnCount - 1));
 }
 
 int CandidateModel::countOf(int number) const

@@ -49,6 +49,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    // Names as many as those shown, some of them changed.
+    void changeNames(const QStringList& names);
+
     QStringList m_names;
     std::vector<int> m_numbers;
     // The meaning of each possible number, looked up once per list.

@@ -181,6 +181,16 @@ void tst_Candidates::wishedNumberAndSorting()
     QCOMPARE(namesShown(shown), (QStringList{"Bella", "Molly"}));
     shown.setWishedNumber(22);
     QCOMPARE(shown.rowCount(), 0);
+    // A name changed in place (a letter typed into it) moves its row
+    // into or out of the wish, and the counts follow.
+    shown.setWishedNumber(5);
+    model.setNames({"Bella", "Luna", "Max", "Charlie", "Rex", "Mollyb", "Bo"});
+    QCOMPARE(namesShown(shown), QStringList{"Bella"});
+    QCOMPARE(model.countOf(5), 1);
+    QCOMPARE(model.countOf(7), 1);
+    model.setNames({"Bella", "Luna", "Max", "Charlie", "Rex", "Molly", "Bo"});
+    QCOMPARE(namesShown(shown), (QStringList{"Bella", "Molly"}));
+    QCOMPARE(model.countOf(7), 0);
     // New names follow the wish and the sorting at once.
     model.setNames({"Rex", "Bella", "Max", "Molly"});
     shown.setWishedNumber(2);
