@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The Compare Names window: opened from the File menu, names typed and
-// pasted into the table at once, the wished number, a name used for the
-// main window's reading, the rows copied and saved, its size kept, and its
-// keys: every control reached by an access key that no other control of
-// the window shares, in every language.
+// pasted into the table at once, the wished number and the order, a name
+// used for the main window's reading, the rows copied and saved, and its
+// size kept. Its places, keys and what a screen reader hears:
+// tst_frmCompareAccess.
 #include "FakePlatform.h"
 #include "TestMain.h"
 #include "card/ReadingDialogs.h"
@@ -14,6 +14,8 @@
 #include "reading/Language.h"
 #include "windows/frmCompare.h"
 #include "windows/frmMain.h"
+
+#include "CompareHelpers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -35,40 +37,6 @@
 
 #include <sys/resource.h>
 
-namespace {
-
-QStringList namesShown(const frmCompare& window)
-{
-    QStringList names;
-    const QAbstractItemModel* shown = window.grdNames->model();
-    for (int row = 0; row < shown->rowCount(); ++row)
-        names.append(shown->index(row, CandidateModel::NameColumn).data().toString());
-    return names;
-}
-
-void paste(NameListBox* box, const QString& text)
-{
-    QApplication::clipboard()->setText(text);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
-// The letter after the single "&" of a caption, in lower case, or nothing.
-QChar accessKey(const QString& caption)
-{
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != QLatin1Char('&'))
-            continue;
-        if (caption.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return caption.at(i + 1).toLower();
-    }
-    return QChar();
-}
-
-} // namespace
 
 class tst_frmCompare : public QObject {
     Q_OBJECT
@@ -88,10 +56,6 @@ private slots:
     void rowsCopiedAndSaved();
     void failedSaveLeavesTheFile();
     void sizeKeptWhileTheProgramRuns();
-    void controlsApartAtTheSmallestSize();
-    void cellsHeardWithTheirColumn();
-    void accessKeysOnePerControl_data();
-    void accessKeysOnePerControl();
 
 private:
     std::unique_ptr<FakePlatform> m_platform = std::make_unique<FakePlatform>();
@@ -366,95 +330,6 @@ void tst_frmCompare::sizeKeptWhileTheProgramRuns()
     frmCompare again{QString()};
     QCOMPARE(again.size(), chosen);
     QCOMPARE(again.txtNames->toPlainText(), QString());
-}
-
-// However small the window is made, no control lies over another, and
-// each lies inside the window.
-void tst_frmCompare::controlsApartAtTheSmallestSize()
-{
-    frmCompare window{QString()};
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.resize(1, 1);
-    QTRY_COMPARE(window.size(), window.minimumSize());
-    const QList<QWidget*> controls = window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    QVERIFY(controls.size() >= 14);
-    for (const QWidget* control : controls) {
-        QVERIFY2(window.rect().contains(control->geometry()), qPrintable(control->objectName()));
-        for (const QWidget* other : controls) {
-            if (other != control)
-                QVERIFY2(!control->geometry().intersects(other->geometry()),
-                         qPrintable(control->objectName() + " " + other->objectName()));
-        }
-    }
-}
-
-// A screen reader hears each cell with its column's name, and the
-// interpretation as the description.
-void tst_frmCompare::cellsHeardWithTheirColumn()
-{
-    frmCompare window{QString()};
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    paste(window.txtNames, QStringLiteral("Bella"));
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(window.grdNames);
-    QVERIFY(table && table->tableInterface());
-    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Compared names"));
-    QAccessibleTableInterface* cells = table->tableInterface();
-    QCOMPARE(cells->columnCount(), 3);
-    QStringList heard;
-    for (int column = 0; column < 3; ++column)
-        heard.append(cells->cellAt(0, column)->text(QAccessible::Name));
-    QCOMPARE(heard.join(QStringLiteral(", ")), QStringLiteral("Bella, number 5, keywords Bold, Daring, Restlessness"));
-    QVERIFY(cells->cellAt(0, 2)->text(QAccessible::Description).startsWith(QStringLiteral("This pet will be bold")));
-    QCOMPARE(cells->columnDescription(1), QStringLiteral("Number"));
-}
-
-void tst_frmCompare::accessKeysOnePerControl_data()
-{
-    QTest::addColumn<QByteArray>("language");
-    QTest::newRow("en") << QByteArray("en");
-    QTest::newRow("de") << QByteArray("de");
-    QTest::newRow("fr") << QByteArray("fr");
-}
-
-// Every control of the window has an access key of its own, and File >
-// Compare Names one no other command of its menu has, in every language.
-void tst_frmCompare::accessKeysOnePerControl()
-{
-    QFETCH(QByteArray, language);
-    qputenv("LANGUAGE", language);
-    QCOMPARE(Language::Install(), QString::fromLatin1(language));
-
-    frmCompare window{QString()};
-    QStringList captions;
-    for (const QLabel* label : {window.lblNames, window.lblSurname, window.lblNumber, window.lblSort})
-        captions.append(label->text());
-    for (const QPushButton* button : {window.cmdSuggest, window.cmdUse, window.cmdSave})
-        captions.append(button->text());
-    QSet<QChar> keys;
-    for (const QString& caption : captions) {
-        const QChar key = accessKey(caption);
-        QVERIFY2(!key.isNull(), qPrintable(caption));
-        QVERIFY2(!keys.contains(key), qPrintable(caption));
-        keys.insert(key);
-    }
-
-    frmMain main;
-    QSet<QChar> fileKeys;
-    for (const QAction* command : main.mnuFile->actions()) {
-        if (command->isSeparator())
-            continue;
-        const QChar key = accessKey(command->text());
-        QVERIFY2(!key.isNull() && !fileKeys.contains(key), qPrintable(command->text()));
-        fileKeys.insert(key);
-    }
-    // No other command of the main window answers the same key.
-    for (const QAction* command : main.findChildren<QAction*>()) {
-        if (command != main.mnuCompare)
-            QVERIFY2(!command->shortcuts().contains(main.mnuCompare->shortcut()), qPrintable(command->objectName()));
-    }
-    qunsetenv("LANGUAGE");
 }
 
 RURUDEZ_TEST_MAIN(tst_frmCompare)
