@@ -25,6 +25,9 @@ echo
 echo "== Function level: one reading, cmdProceed_Click to the labels filled =="
 QT_QPA_PLATFORM=offscreen build-bench/bench/bench_reading -median 5 | grep -E 'RESULT|msecs|QINFO|PASS   : .*reading'
 echo
+echo "== The Compare Names window: a paste of 10,000 names and typing after them, against a bare box and table =="
+QT_QPA_PLATFORM=offscreen build-bench/bench/bench_compare | grep -E 'QINFO|ms'
+echo
 echo "== Start-up: the program to its mapped window, then its start-up path to the first paint (time, instructions, memory), against a bare QMainWindow with a menu bar =="
 /usr/bin/python3 bench/startup.py --program build-bench/src/app/rurudez \
   build-bench/bench/bench_startup build-bench/bench/bench_bare_window "${RUNS:-15}"

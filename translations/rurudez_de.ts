@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CandidateList</name>
+    <message>
+        <source>A name can be at most 32,767 characters long.</source>
+        <translation>Ein Name darf höchstens 32.767 Zeichen lang sein.</translation>
+    </message>
+    <message>
+        <source>A list can hold at most 100,000 names.</source>
+        <translation>Eine Liste darf höchstens 100.000 Namen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateModel</name>
+    <message>
+        <source>number %1</source>
+        <translation>Zahl %1</translation>
+    </message>
+    <message>
+        <source>keywords %1</source>
+        <translation>Stichwörter %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -10,6 +44,7 @@
     <message>
         <source>Usage: %1
        %1 --reading [--json] [--] FIRST LAST
+       %1 --compare [--json] [--number N] [--surname LAST] [--] [NAME...]
        %1 --help
        %1 --version
 
@@ -22,6 +57,14 @@ surname. Started without arguments, it opens its window.
                         the names when one starts with a dash.
   --json                With --reading: print the reading as JSON; every
                         field is described in rurudez(1).
+  --compare [NAME...]   Print each candidate first name with its number
+                        and keywords, tab-separated, one a line; without
+                        names, read them from standard input, one a line.
+                        With --json: one object with every candidate.
+  --number N            With --compare: only the names whose number is N
+                        (1 to 9, 11 or 22).
+  --surname LAST        With --compare: the surname's number and keywords
+                        as well.
   -h, --help            Print this help and exit.
   -v, --version         Print the program&apos;s name and version and exit.
 
@@ -30,6 +73,8 @@ The window also takes the options every Qt program takes, such as
 </source>
         <translation>Aufruf: %1
         %1 --reading [--json] [--] VORNAME NACHNAME
+        %1 --compare [--json] [--number N] [--surname NACHNAME]
+                     [--] [NAME...]
         %1 --help
         %1 --version
 
@@ -46,6 +91,15 @@ Fenster.
   --json                Mit --reading: die Deutung als JSON ausgeben (auf
                         Englisch); alle Felder sind in rurudez(1)
                         beschrieben.
+  --compare [NAME...]   Jeden Vornamen mit seiner Zahl und seinen
+                        Stichwörtern ausgeben, durch Tabulatoren getrennt,
+                        einen pro Zeile; ohne Namen werden sie zeilenweise
+                        von der Standardeingabe gelesen. Mit --json: ein
+                        Objekt mit allen Namen.
+  --number N            Mit --compare: nur die Namen mit der Zahl N
+                        (1 bis 9, 11 oder 22).
+  --surname NACHNAME    Mit --compare: auch Zahl und Stichwörter des
+                        Nachnamens.
   -h, --help            Diese Hilfe ausgeben und beenden.
   -v, --version         Name und Version des Programms ausgeben und beenden.
 
@@ -65,6 +119,129 @@ auf Englisch.
     <message>
         <source>--reading needs the first name and the last name, as two arguments.</source>
         <translation>--reading braucht den Vornamen und den Nachnamen als zwei Argumente.</translation>
+    </message>
+    <message>
+        <source>--number and --surname go with --compare, and --compare goes without --reading.</source>
+        <translation>--number und --surname gehören zu --compare, und --compare steht ohne --reading.</translation>
+    </message>
+    <message>
+        <source>--number takes a name number: 1 to 9, 11 or 22, not &quot;%1&quot;.</source>
+        <translation>--number nimmt eine Namenszahl: 1 bis 9, 11 oder 22, nicht „%1“.</translation>
+    </message>
+    <message>
+        <source>Surname: %1, number %2, keywords %3
+</source>
+        <translation>Nachname: %1, Zahl %2, Stichwörter %3
+</translation>
+    </message>
+    <message>
+        <source>Name	Number	Keywords
+</source>
+        <translation>Name	Zahl	Stichwörter
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmCompare</name>
+    <message>
+        <source>Compare Names</source>
+        <translation>Namen vergleichen</translation>
+    </message>
+    <message>
+        <source>%1: number %2, %3</source>
+        <translation>%1: Zahl %2, %3</translation>
+    </message>
+    <message>
+        <source>All: 1 name</source>
+        <translation>Alle: 1 Name</translation>
+    </message>
+    <message>
+        <source>All: %1 names</source>
+        <translation>Alle: %1 Namen</translation>
+    </message>
+    <message>
+        <source>%1: 1 name</source>
+        <translation>%1: 1 Name</translation>
+    </message>
+    <message>
+        <source>%1: %2 names</source>
+        <translation>%1: %2 Namen</translation>
+    </message>
+    <message>
+        <source>The names could not be saved as %1: %2</source>
+        <translation>Die Namen konnten nicht als %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>
+
+The file that was there is unchanged.</source>
+        <translation>
+
+Die vorhandene Datei ist unverändert.</translation>
+    </message>
+    <message>
+        <source>A Name Can Accept Text Only</source>
+        <translation>Ein Name nimmt nur die Buchstaben A bis Z an (ohne Umlaute und ß)</translation>
+    </message>
+    <message>
+        <source>&amp;First names, one a line:</source>
+        <translation>&amp;Vornamen, einer pro Zeile:</translation>
+    </message>
+    <message>
+        <source>Add Popular &amp;Pet Names</source>
+        <translation>&amp;Tiernamen vorschlagen</translation>
+    </message>
+    <message>
+        <source>Last Name Can Accept Text Only</source>
+        <translation>Der Nachname nimmt nur die Buchstaben A bis Z an (ohne Umlaute und ß)</translation>
+    </message>
+    <message>
+        <source>&amp;Surname:</source>
+        <translation>&amp;Nachname:</translation>
+    </message>
+    <message>
+        <source>Show the &amp;number:</source>
+        <translation>&amp;Zahl zeigen:</translation>
+    </message>
+    <message>
+        <source>Compared names</source>
+        <translation>Verglichene Namen</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Name</source>
+        <translation>Namen ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Save &amp;as CSV...</source>
+        <translation>Als CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Ordnen nach:</translation>
+    </message>
+    <message>
+        <source>Order given</source>
+        <translation>Eingegebene Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Number, lowest first</source>
+        <translation>Zahl, kleinste zuerst</translation>
+    </message>
+    <message>
+        <source>Number, highest first</source>
+        <translation>Zahl, größte zuerst</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Stichwörter</translation>
     </message>
 </context>
 <context>
@@ -243,6 +420,18 @@ auf Englisch.
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Names As</source>
+        <translation>Namen speichern unter</translation>
+    </message>
+    <message>
+        <source>pet names</source>
+        <translation>Tiernamen</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -670,6 +859,10 @@ auf Englisch.
     <message>
         <source>The Most Popular Online Mystic Discussion Forum. Click Here To Visit %1 Now.</source>
         <translation>Das beliebteste Mystik-Forum im Netz. Besuchen Sie %1 noch heute.</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Names...</source>
+        <translation>Namen &amp;vergleichen...</translation>
     </message>
 </context>
 <context>

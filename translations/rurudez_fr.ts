@@ -2,6 +2,40 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CandidateList</name>
+    <message>
+        <source>A name can be at most 32,767 characters long.</source>
+        <translation>Un nom ne peut pas dépasser 32 767 caractères.</translation>
+    </message>
+    <message>
+        <source>A list can hold at most 100,000 names.</source>
+        <translation>Une liste ne peut pas contenir plus de 100 000 noms.</translation>
+    </message>
+</context>
+<context>
+    <name>CandidateModel</name>
+    <message>
+        <source>number %1</source>
+        <translation>nombre %1</translation>
+    </message>
+    <message>
+        <source>keywords %1</source>
+        <translation>mots-clés %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Number</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>cannot write to standard output: %1</source>
@@ -10,6 +44,7 @@
     <message>
         <source>Usage: %1
        %1 --reading [--json] [--] FIRST LAST
+       %1 --compare [--json] [--number N] [--surname LAST] [--] [NAME...]
        %1 --help
        %1 --version
 
@@ -22,6 +57,14 @@ surname. Started without arguments, it opens its window.
                         the names when one starts with a dash.
   --json                With --reading: print the reading as JSON; every
                         field is described in rurudez(1).
+  --compare [NAME...]   Print each candidate first name with its number
+                        and keywords, tab-separated, one a line; without
+                        names, read them from standard input, one a line.
+                        With --json: one object with every candidate.
+  --number N            With --compare: only the names whose number is N
+                        (1 to 9, 11 or 22).
+  --surname LAST        With --compare: the surname's number and keywords
+                        as well.
   -h, --help            Print this help and exit.
   -v, --version         Print the program&apos;s name and version and exit.
 
@@ -30,6 +73,8 @@ The window also takes the options every Qt program takes, such as
 </source>
         <translation>Utilisation&#xa0;: %1
               %1 --reading [--json] [--] PRÉNOM NOM
+              %1 --compare [--json] [--number N] [--surname NOM]
+                           [--] [PRÉNOM...]
               %1 --help
               %1 --version
 
@@ -43,6 +88,15 @@ et de son nom de famille. Lancé sans argument, il ouvre sa fenêtre.
                         commence par un tiret.
   --json                Avec --reading&#xa0;: afficher la lecture en JSON (en
                         anglais)&#x202f;; chaque champ est décrit dans rurudez(1).
+  --compare [PRÉNOM...] Afficher chaque prénom avec son nombre et ses
+                        mots-clés, séparés par des tabulations, un par
+                        ligne&#x202f;; sans prénoms, les lire sur l’entrée
+                        standard, un par ligne. Avec --json&#xa0;: un objet
+                        avec tous les prénoms.
+  --number N            Avec --compare&#xa0;: seulement les prénoms dont le
+                        nombre est N (1 à 9, 11 ou 22).
+  --surname NOM         Avec --compare&#xa0;: aussi le nombre et les mots-clés
+                        du nom de famille.
   -h, --help            Afficher cette aide et quitter.
   -v, --version         Afficher le nom et la version du logiciel et quitter.
 
@@ -62,6 +116,129 @@ anglais.
     <message>
         <source>--reading needs the first name and the last name, as two arguments.</source>
         <translation>--reading attend le prénom et le nom de famille, en deux arguments.</translation>
+    </message>
+    <message>
+        <source>--number and --surname go with --compare, and --compare goes without --reading.</source>
+        <translation>--number et --surname vont avec --compare, et --compare va sans --reading.</translation>
+    </message>
+    <message>
+        <source>--number takes a name number: 1 to 9, 11 or 22, not &quot;%1&quot;.</source>
+        <translation>--number prend un nombre du nom : 1 à 9, 11 ou 22, pas « %1 ».</translation>
+    </message>
+    <message>
+        <source>Surname: %1, number %2, keywords %3
+</source>
+        <translation>Nom de famille : %1, nombre %2, mots-clés %3
+</translation>
+    </message>
+    <message>
+        <source>Name	Number	Keywords
+</source>
+        <translation>Nom	Nombre	Mots-clés
+</translation>
+    </message>
+</context>
+<context>
+    <name>frmCompare</name>
+    <message>
+        <source>Compare Names</source>
+        <translation>Comparer des noms</translation>
+    </message>
+    <message>
+        <source>%1: number %2, %3</source>
+        <translation>%1 : nombre %2, %3</translation>
+    </message>
+    <message>
+        <source>All: 1 name</source>
+        <translation>Tous : 1 nom</translation>
+    </message>
+    <message>
+        <source>All: %1 names</source>
+        <translation>Tous : %1 noms</translation>
+    </message>
+    <message>
+        <source>%1: 1 name</source>
+        <translation>%1 : 1 nom</translation>
+    </message>
+    <message>
+        <source>%1: %2 names</source>
+        <translation>%1 : %2 noms</translation>
+    </message>
+    <message>
+        <source>The names could not be saved as %1: %2</source>
+        <translation>Les noms n'ont pas pu être enregistrés sous %1 : %2</translation>
+    </message>
+    <message>
+        <source>
+
+The file that was there is unchanged.</source>
+        <translation>
+
+Le fichier existant n'a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>A Name Can Accept Text Only</source>
+        <translation>Un nom n'accepte que les lettres A à Z (sans accents)</translation>
+    </message>
+    <message>
+        <source>&amp;First names, one a line:</source>
+        <translation>&amp;Prénoms, un par ligne :</translation>
+    </message>
+    <message>
+        <source>Add Popular &amp;Pet Names</source>
+        <translation>&amp;Suggérer des noms</translation>
+    </message>
+    <message>
+        <source>Last Name Can Accept Text Only</source>
+        <translation>Le nom de famille n'accepte que les lettres A à Z (sans accents)</translation>
+    </message>
+    <message>
+        <source>&amp;Surname:</source>
+        <translation>&amp;Nom de famille :</translation>
+    </message>
+    <message>
+        <source>Show the &amp;number:</source>
+        <translation>Afficher le n&amp;ombre :</translation>
+    </message>
+    <message>
+        <source>Compared names</source>
+        <translation>Noms comparés</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Name</source>
+        <translation>&amp;Utiliser ce nom</translation>
+    </message>
+    <message>
+        <source>Save &amp;as CSV...</source>
+        <translation>Enregistrer en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>S&amp;ort by:</source>
+        <translation>&amp;Trier par :</translation>
+    </message>
+    <message>
+        <source>Order given</source>
+        <translation>Ordre donné</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Number, lowest first</source>
+        <translation>Nombre, croissant</translation>
+    </message>
+    <message>
+        <source>Number, highest first</source>
+        <translation>Nombre, décroissant</translation>
+    </message>
+    <message>
+        <source>Keywords</source>
+        <translation>Mots-clés</translation>
     </message>
 </context>
 <context>
@@ -240,6 +417,18 @@ anglais.
     <message>
         <source>PDF document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Save Names As</source>
+        <translation>Enregistrer les noms sous</translation>
+    </message>
+    <message>
+        <source>pet names</source>
+        <translation>noms d'animaux</translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -667,6 +856,10 @@ anglais.
     <message>
         <source>The Most Popular Online Mystic Discussion Forum. Click Here To Visit %1 Now.</source>
         <translation>Le forum mystique le plus populaire du Web. Visitez %1 dès maintenant.</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Names...</source>
+        <translation>&amp;Comparer des noms...</translation>
     </message>
 </context>
 <context>

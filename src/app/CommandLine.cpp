@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/CommandLine.h"
 
+#include "app/CompareCommand.h"
 #include "app/TerminalText.h"
 
 #include "reading/ReadingReport.h"
@@ -69,6 +70,7 @@ QString helpText()
     return QCoreApplication::translate("CommandLine",
                "Usage: %1\n"
                "       %1 --reading [--json] [--] FIRST LAST\n"
+               "       %1 --compare [--json] [--number N] [--surname LAST] [--] [NAME...]\n"
                "       %1 --help\n"
                "       %1 --version\n"
                "\n"
@@ -81,6 +83,14 @@ QString helpText()
                "                        the names when one starts with a dash.\n"
                "  --json                With --reading: print the reading as JSON; every\n"
                "                        field is described in rurudez(1).\n"
+               "  --compare [NAME...]   Print each candidate first name with its number\n"
+               "                        and keywords, tab-separated, one a line; without\n"
+               "                        names, read them from standard input, one a line.\n"
+               "                        With --json: one object with every candidate.\n"
+               "  --number N            With --compare: only the names whose number is N\n"
+               "                        (1 to 9, 11 or 22).\n"
+               "  --surname LAST        With --compare: the surname's number and keywords\n"
+               "                        as well.\n"
                "  -h, --help            Print this help and exit.\n"
                "  -v, --version         Print the program's name and version and exit.\n"
                "\n"
@@ -126,6 +136,27 @@ QString jsonText(const ReadingReport& report)
     return TextAsGiven::FromUtf8(std::string_view(json.constData(), std::size_t(json.size())));
 }
 
+// --compare, with --number and --surname, which go with it alone.
+int compare(const QCommandLineParser& parser, bool alone, const QCommandLineOption& json,
+            const QCommandLineOption& number, const QCommandLineOption& surname)
+{
+    if (!alone)
+        return refuse(QCoreApplication::translate("CommandLine", "--number and --surname go with --compare, and --compare goes without --reading."));
+    CompareCommand::Request request;
+    request.names = parser.positionalArguments();
+    request.json = parser.isSet(json);
+    if (parser.isSet(number))
+        request.number = parser.value(number);
+    if (parser.isSet(surname))
+        request.surname = parser.value(surname);
+    request.header = ::isatty(STDOUT_FILENO) == 1;
+    // JSON is for scripts, in English, as the reading's.
+    if (request.json)
+        Language::Uninstall();
+    const CompareCommand::Answer answer = CompareCommand::Of(request);
+    return answer.refusal.isEmpty() ? print(answer.text) : refuse(answer.refusal);
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -148,7 +179,10 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
     const QCommandLineOption versionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption readingOption(QStringLiteral("reading"));
     const QCommandLineOption jsonOption(QStringLiteral("json"));
-    parser.addOptions({helpOption, versionOption, readingOption, jsonOption});
+    const QCommandLineOption compareOption(QStringLiteral("compare"));
+    const QCommandLineOption numberOption(QStringLiteral("number"), QString(), QStringLiteral("N"));
+    const QCommandLineOption surnameOption(QStringLiteral("surname"), QString(), QStringLiteral("LAST"));
+    parser.addOptions({helpOption, versionOption, readingOption, jsonOption, compareOption, numberOption, surnameOption});
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QStringList qtOptions = addQtOptions(parser);
 
@@ -177,6 +211,9 @@ std::optional<int> AnswerInTerminal(int argc, char* argv[])
                        [&](const QString& name) { return qtOptions.contains(name); });
     if (onlyQtOptions)
         return std::nullopt;
+    if (parser.isSet(compareOption) || parser.isSet(numberOption) || parser.isSet(surnameOption))
+        return compare(parser, parser.isSet(compareOption) && !parser.isSet(readingOption), jsonOption, numberOption,
+                       surnameOption);
     if (!parser.isSet(readingOption)) {
         if (parser.isSet(jsonOption))
             return refuse(QCoreApplication::translate("CommandLine", "--json goes with --reading FIRST LAST."));

@@ -83,7 +83,43 @@ std::optional<SaveTarget> fileDialog(QWidget* parent, const QString& suggestedNa
     return SaveTarget{path, formatOfEnding(path).value_or(dialog.filterFormat())};
 }
 
+CsvChooser& csvChooser()
+{
+    static CsvChooser chooser;
+    return chooser;
+}
+
+std::optional<QString> csvDialog(QWidget* parent)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog dialog(parent, QCoreApplication::translate("ReadingDialogs", "Save Names As"),
+                       QDir(folder).filePath(QCoreApplication::translate("ReadingDialogs", "pet names") + QStringLiteral(".csv")),
+                       QCoreApplication::translate("ReadingDialogs", "CSV file (*.csv)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Added before the dialog checks whether the name is taken.
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
+
+std::optional<QString> ChooseCsvTarget(QWidget* parent)
+{
+    if (const CsvChooser& chooser = csvChooser())
+        return chooser(parent);
+    return csvDialog(parent);
+}
+
+CsvChooser SetCsvChooser(CsvChooser chooser)
+{
+    return std::exchange(csvChooser(), std::move(chooser));
+}
 
 std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent, const QString& suggestedName)
 {

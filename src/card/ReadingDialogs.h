@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ReadingDialogs: the question Save Reading As asks before it saves: where
 // to save (the file dialog, where the typed ending or else the filter
-// chooses PNG or PDF).
+// chooses PNG or PDF); and the same question for the compared names' CSV.
 //
 // It can be replaced by a function of one's own, so that tests answer it
 // without a dialog. It only asks: writing the file is the caller's. (The
@@ -36,5 +36,15 @@ std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent, const QString& sugge
 // Install a replacement, or with an empty function the real dialog again;
 // returns the one it replaces.
 SaveChooser SetSaveChooser(SaveChooser chooser);
+
+// Where to save the compared names as CSV: a path ending in ".csv" unless
+// the user typed another ending, or nothing when the user cancelled. The
+// dialog asks before the name replaces a file.
+using CsvChooser = std::function<std::optional<QString>(QWidget* parent)>;
+
+std::optional<QString> ChooseCsvTarget(QWidget* parent);
+
+// Install a replacement, or the real dialog again; returns the one it replaces.
+CsvChooser SetCsvChooser(CsvChooser chooser);
 
 } // namespace ReadingDialogs

@@ -165,6 +165,19 @@ bool ReadingFile::SavePdf(const ReadingReport& report, const QString& path, cons
         error);
 }
 
+bool ReadingFile::SaveData(const QString& path, const QByteArray& data, QString* error)
+{
+    return saveAtomically(
+        path,
+        [&](QIODevice& file, QString* reason) {
+            if (file.write(data) == data.size())
+                return true;
+            *reason = file.errorString();
+            return false;
+        },
+        error);
+}
+
 QMimeData* ReadingFile::ToMimeData(const ReadingReport& report)
 {
     auto* data = new QMimeData;

@@ -51,6 +51,10 @@ public:
     static bool SavePdf(const ReadingReport& report, const QString& path, const QPageLayout& layout, int resolution,
                         QString* error = nullptr);
 
+    // Writes `data` to `path`, all or nothing as Save does: the candidate
+    // names saved as CSV.
+    static bool SaveData(const QString& path, const QByteArray& data, QString* error = nullptr);
+
     // The reading as plain text and the card as an image, for one clipboard
     // entry.
     static QMimeData* ToMimeData(const ReadingReport& report);

@@ -100,6 +100,11 @@ ReadingReport ReadingReport::Of(const QString& firstName, const QString& lastNam
     return report;
 }
 
+ReadingReport::NameReading ReadingReport::OfName(const QString& name)
+{
+    return readName(QString(), name);
+}
+
 QString ReadingReport::Title() const
 {
     QStringList names;
@@ -140,22 +145,21 @@ QString ReadingReport::Text() const
     return blocks.join(QLatin1Char('\n'));
 }
 
+QJsonObject ReadingReport::NameJson(const NameReading& reading)
+{
+    // A name without a reading has no keywords and no interpretation; the
+    // words the window shows in their place are not data.
+    const bool hasReading = reading.hasReading;
+    return QJsonObject{{QStringLiteral("name"), reading.name},
+                       {QStringLiteral("number"), reading.number},
+                       {QStringLiteral("keywords"), hasReading ? QJsonValue(reading.keywords) : QJsonValue()},
+                       {QStringLiteral("interpretation"), hasReading ? QJsonValue(reading.interpretation) : QJsonValue()},
+                       {QStringLiteral("working"), workingJson(reading)}};
+}
+
 QJsonObject ReadingReport::Json() const
 {
-    QJsonObject names[2];
-    for (int i = 0; i < 2; ++i) {
-        const NameReading& reading = m_names[std::size_t(i)];
-        // A name without a reading has no keywords and no interpretation;
-        // the words the window shows in their place are not data.
-        const bool hasReading = reading.hasReading;
-        names[i] = QJsonObject{{QStringLiteral("name"), reading.name},
-                               {QStringLiteral("number"), reading.number},
-                               {QStringLiteral("keywords"), hasReading ? QJsonValue(reading.keywords) : QJsonValue()},
-                               {QStringLiteral("interpretation"),
-                                hasReading ? QJsonValue(reading.interpretation) : QJsonValue()},
-                               {QStringLiteral("working"), workingJson(reading)}};
-    }
     return QJsonObject{{QStringLiteral("formatVersion"), kJsonFormatVersion},
-                       {QStringLiteral("firstName"), names[0]},
-                       {QStringLiteral("lastName"), names[1]}};
+                       {QStringLiteral("firstName"), NameJson(m_names[0])},
+                       {QStringLiteral("lastName"), NameJson(m_names[1])}};
 }

@@ -49,6 +49,10 @@ public:
 
     static ReadingReport Of(const QString& firstName, const QString& lastName);
 
+    // The reading of one name on its own, without a heading: what a list of
+    // candidate names shows for each of them.
+    static NameReading OfName(const QString& name);
+
     const NameReading& First() const { return m_names[0]; }
     const NameReading& Last() const { return m_names[1]; }
     const std::array<NameReading, 2>& Names() const { return m_names; }
@@ -72,6 +76,9 @@ public:
     // changes its meaning or goes away.
     static constexpr int kJsonFormatVersion = 1;
     QJsonObject Json() const;
+    // One name's object of Json(): name, number, keywords, interpretation
+    // and working.
+    static QJsonObject NameJson(const NameReading& reading);
 
 private:
     std::array<NameReading, 2> m_names;

@@ -35,6 +35,7 @@ class QPushButton;
 class LinkLabel;
 class ResultLabel;
 class TabStrip;
+class frmCompare;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -65,6 +66,7 @@ public:
     LinkLabel* Label14 = nullptr;
     // Menu bar
     QMenu* mnuFile = nullptr;
+    QAction* mnuCompare = nullptr; // opens frmCompare
     QAction* mnuSaveReading = nullptr;  // also on the result page's context menu
     QAction* mnuPrintReading = nullptr; // likewise
     QAction* mnuSep1 = nullptr;
@@ -111,6 +113,13 @@ public:
     // ReadingDialogs, or print it; a failure is told in a message box.
     void mnuSaveReading_Click();
     void mnuPrintReading_Click();
+    // Opens the Compare Names window with the surname typed here, or brings
+    // it forward when it is open; the name chosen there comes back to
+    // UseChosenName.
+    void mnuCompare_Click();
+    // Puts the chosen first name and the surname into the name boxes and
+    // shows their reading, as Alt+G does.
+    void UseChosenName(const QString& firstName, const QString& surname);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -154,4 +163,6 @@ private:
     std::optional<ReadingReport> m_reading;
     // The label the context menu was opened over, if any.
     QPointer<QLabel> m_menuLabel;
+    // The Compare Names window while it is open.
+    QPointer<frmCompare> m_compare;
 };

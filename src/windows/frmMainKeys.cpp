@@ -33,6 +33,8 @@ void frmMain::createDesktopKeys()
     // The menus show the reading commands' keys from the start.
     mnuSaveReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuPrintReading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // A new comparison of names, anywhere in the window.
+    mnuCompare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
 
     auto* menuKey = new QAction(this);
     menuKey->setObjectName(QStringLiteral("contextMenuKey"));

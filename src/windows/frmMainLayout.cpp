@@ -58,6 +58,8 @@ void frmMain::createMenus()
 
     mnuFile = bar->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuCompare = mnuFile->addAction(tr("&Compare Names..."));
+    mnuCompare->setObjectName(QStringLiteral("mnuCompare"));
     mnuSaveReading = mnuFile->addAction(tr("&Save Reading As..."));
     mnuSaveReading->setObjectName(QStringLiteral("mnuSaveReading"));
     mnuPrintReading = mnuFile->addAction(tr("&Print Reading..."));
@@ -88,6 +90,7 @@ void frmMain::createMenus()
     mnuDonate = bar->addAction(tr("&Donate"));
     mnuDonate->setObjectName(QStringLiteral("mnuDonate"));
 
+    connect(mnuCompare, &QAction::triggered, this, &frmMain::mnuCompare_Click);
     connect(mnuSaveReading, &QAction::triggered, this, &frmMain::mnuSaveReading_Click);
     connect(mnuPrintReading, &QAction::triggered, this, &frmMain::mnuPrintReading_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);

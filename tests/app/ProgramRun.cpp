@@ -12,7 +12,8 @@
 
 #include <unistd.h>
 
-Run run(const QStringList& arguments, Output output, const QProcessEnvironment& extra, const QString& programPath)
+Run run(const QStringList& arguments, Output output, const QProcessEnvironment& extra, const QString& programPath,
+        const QByteArray& input)
 {
     Run result;
     QTemporaryDir home;
@@ -51,6 +52,8 @@ Run run(const QStringList& arguments, Output output, const QProcessEnvironment& 
     program.start(programPath, arguments);
     if (pipeEnds[1] != -1)
         ::close(pipeEnds[1]);
+    program.write(input);
+    program.closeWriteChannel();
     if (!program.waitForFinished(30000)) {
         program.kill();
         program.waitForFinished();

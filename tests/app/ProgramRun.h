@@ -31,9 +31,10 @@ enum class Output {
 Q_DECLARE_METATYPE(Output)
 
 // Runs the program with `arguments`, checking that it ends by itself and
-// leaves its home folder empty. `environment` is added to the program's.
+// leaves its home folder empty. `environment` is added to the program's;
+// `input` is its standard input, which ends after it.
 Run run(const QStringList& arguments, Output output = Output::Captured, const QProcessEnvironment& environment = {},
-        const QString& program = QStringLiteral(RURUDEZ_PROGRAM));
+        const QString& program = QStringLiteral(RURUDEZ_PROGRAM), const QByteArray& input = QByteArray());
 
 // The main window after a reading of the two names, shown with whatever
 // platform the caller has set up.

@@ -67,8 +67,10 @@ void tst_CommandLineAnswers::answers_data()
         << QStringList{"--help"} << QStringList() << 0
         << "^Usage: rurudez\\n"
            " +rurudez --reading \\[--json\\] \\[--\\] FIRST LAST\\n"
+           " +rurudez --compare \\[--json\\] \\[--number N\\] \\[--surname LAST\\] \\[--\\] \\[NAME...\\]\\n"
            " +rurudez --help\\n"
-           " +rurudez --version\\n\\n[\\s\\S]*--reading FIRST LAST[\\s\\S]*--json[\\s\\S]*--version"
+           " +rurudez --version\\n\\n[\\s\\S]*--reading FIRST LAST[\\s\\S]*--json[\\s\\S]*--compare"
+           "[\\s\\S]*--number N[\\s\\S]*--surname LAST[\\s\\S]*--version"
         << nothing << captured;
     QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "^Usage: [\\s\\S]*--reading" << nothing
                         << captured;

@@ -165,10 +165,10 @@ void tst_ReadingCommands::read(const QString& first, const QString& last)
 void tst_ReadingCommands::commandsWaitForTheFirstReading()
 {
     const QList<QAction*> file = m_form->mnuFile->actions();
-    QCOMPARE(file.indexOf(m_form->mnuSaveReading), 0);
-    QCOMPARE(file.indexOf(m_form->mnuPrintReading), 1);
-    QVERIFY(file.at(2)->isSeparator());
-    QCOMPARE(file.indexOf(m_form->mnuExit), 3);
+    QCOMPARE(file.indexOf(m_form->mnuSaveReading), 1);
+    QCOMPARE(file.indexOf(m_form->mnuPrintReading), 2);
+    QVERIFY(file.at(3)->isSeparator());
+    QCOMPARE(file.indexOf(m_form->mnuExit), 4);
     m_form->LoadResultPage();
     const QList<QAction*> result = m_form->mnuResult->actions();
     QCOMPARE(result.indexOf(m_form->mnuSaveReading), result.indexOf(m_form->mnuCopyReading) + 1);

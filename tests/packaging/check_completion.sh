@@ -16,12 +16,21 @@ expect() {
         failed=1
     fi
 }
-expect "--reading --json --help --version" -
+expect "--reading --compare --json --help --version" -
 expect "--reading" --re
+expect "--compare" --co
 expect "--help" --he
 expect "-- --json" --reading -
 expect "--" --reading --json -
-expect "--reading" --json --
+expect "--reading --compare" --json --
+expect "-- --json --number --surname" --compare -
+expect "-- --number --surname" --compare --json -
+expect "-- --json --surname" --compare --number 7 -
+expect "1 11" --compare --number 1
+expect "1 2 3 4 5 6 7 8 9 11 22" --compare --number ""
+expect "" --compare --surname -
+expect "-- --compare --json" --number 7 --surname Brown -
+expect "" --compare Bella ""
 expect "" --reading Rex ""
 expect "" --reading -- -
 expect "" --help -

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Every caption of the three windows fits its control at the designed size
+// Every caption of the four windows fits its control at the designed size
 // in every language the program speaks: a label's text within the label
 // (wrapped where the label wraps, and an auto-sizing label within its
 // container), a button's caption on the button, a frame's title on its
@@ -14,6 +14,7 @@
 #include "reading/Language.h"
 #include "reading/ReadingReport.h"
 #include "windows/frmAbout.h"
+#include "windows/frmCompare.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
 
@@ -155,7 +156,8 @@ void tst_CaptionsFit::everyCaptionFits()
     main.LoadResultPage();
     frmAbout about;
     frmNagScreen2 exit;
-    QList<QWidget*> windows = {&main, &about, &exit};
+    frmCompare compare(QStringLiteral("Brown"));
+    QList<QWidget*> windows = {&main, &about, &exit, &compare};
     for (QWidget* window : windows) {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -173,6 +175,8 @@ void tst_CaptionsFit::everyCaptionFits()
     }
     for (int number : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 22}) {
         const ReadingReport::Meaning meaning = ReadingReport::MeaningOf(number);
+        compare.lblSurnameReading->setText(frmCompare::tr("%1: number %2, %3").arg("Brown").arg(number).arg(meaning.keywords));
+        problems += overflowsOfLabel(compare.lblSurnameReading);
         for (int block : {0, 1}) {
             main.lblResult[std::size_t(block * 3 + 1)]->setText(meaning.keywords);
             main.lblResult[std::size_t(block * 3 + 1)]->adjustSize();

@@ -252,8 +252,8 @@ void tst_frmMainLayout::menuBar()
     QCOMPARE(m_form->menuBar()->actions().at(1)->menu(), m_form->mnuHelp);
     QVERIFY(!m_form->mnuDonate->menu());
     QCOMPARE(describe(m_form->mnuFile->actions()),
-             QStringList({"mnuSaveReading=&Save Reading As...\tCtrl+S", "mnuPrintReading=&Print Reading...\tCtrl+P",
-                          "-", "mnuExit=E&xit"}));
+             QStringList({"mnuCompare=&Compare Names...\tCtrl+N", "mnuSaveReading=&Save Reading As...\tCtrl+S",
+                          "mnuPrintReading=&Print Reading...\tCtrl+P", "-", "mnuExit=E&xit"}));
     QCOMPARE(m_form->mnuSep1->objectName(), QStringLiteral("mnuSep1"));
     QCOMPARE(describe(m_form->mnuHelp->actions()),
              QStringList({"mnuOnline=&Online Help\tF1", "mnuVisit=&Visit Us Online", "-",
