@@ -9,9 +9,11 @@
 #include "FakePlatform.h"
 #include "TestMain.h"
 #include "controls/FormStyle.h"
+#include "controls/NameListBox.h"
 #include "controls/SharedPlace.h"
 #include "reading/Language.h"
 #include "windows/frmAbout.h"
+#include "windows/frmCompare.h"
 #include "windows/frmMain.h"
 #include "windows/frmNagScreen2.h"
 
@@ -22,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -142,9 +145,14 @@ void tst_AccessKeys::eachKeyOnceAndToItsCommand()
     main.cmdProceed->click();
     frmAbout about;
     frmNagScreen2 exit;
+    // With names listed and one chosen, every button of it is available.
+    frmCompare compare{QStringLiteral("Max")};
+    compare.txtNames->setPlainText(QStringLiteral("Bella\nLuna"));
+    compare.grdNames->setCurrentIndex(compare.grdNames->model()->index(0, 0));
     main.show();
     about.show();
     exit.show();
+    compare.show();
 
     QStringList problems;
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -4,6 +4,7 @@
 // column's name, and every control reached by an access key that no other
 // control of the window shares, in every language, with File > Compare
 // Names' key and shortcut clashing with no other command.
+#include "ChosenLanguage.h"
 #include "FakePlatform.h"
 #include "TestMain.h"
 #include "controls/FormStyle.h"
@@ -44,7 +45,11 @@ class tst_frmCompareAccess : public QObject {
 
 private slots:
     void initTestCase() { FormStyle::registerFonts(); }
-    void cleanup() { Language::Uninstall(); }
+    void cleanup()
+    {
+        Language::Uninstall();
+        ForgetChosenLanguage();
+    }
 
     void controlsApartAtTheSmallestSize();
     void cellsHeardWithTheirColumn();
@@ -110,7 +115,7 @@ void tst_frmCompareAccess::accessKeysOnePerControl_data()
 void tst_frmCompareAccess::accessKeysOnePerControl()
 {
     QFETCH(QByteArray, language);
-    qputenv("LANGUAGE", language);
+    ChooseLanguage(language);
     QCOMPARE(Language::Install(), QString::fromLatin1(language));
 
     frmCompare window{QString()};
@@ -141,7 +146,7 @@ void tst_frmCompareAccess::accessKeysOnePerControl()
         if (command != main.mnuCompare)
             QVERIFY2(!command->shortcuts().contains(main.mnuCompare->shortcut()), qPrintable(command->objectName()));
     }
-    qunsetenv("LANGUAGE");
+    ForgetChosenLanguage();
 }
 
 RURUDEZ_TEST_MAIN(tst_frmCompareAccess)
