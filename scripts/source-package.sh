@@ -38,14 +38,11 @@ tarball=$(scripts/release-tarball.sh HEAD "$out" | tail -n1)
 }
 mv "$tarball" "$out/rurudez_$upstream.orig.tar.gz"
 
-# A scratch tree, only for dpkg-source -b to read debian/ from.
-scratch=$out/scratch
-mkdir -p "$scratch/rurudez-$upstream"
-tar -xzf "$out/rurudez_$upstream.orig.tar.gz" -C "$scratch"
-git archive --format=tar HEAD:debian | tar -x -C "$scratch/rurudez-$upstream" --one-top-level=debian
-(cd "$scratch" && dpkg-source -b "rurudez-$upstream")
-mv "$scratch"/rurudez_"$version".* "$out"/
-rm -rf "$scratch"
+# A first tree, only for dpkg-source -b to read debian/ from.
+tar -xzf "$out/rurudez_$upstream.orig.tar.gz" -C "$out"
+git archive --format=tar HEAD:debian | tar -x -C "$out/rurudez-$upstream" --one-top-level=debian
+(cd "$out" && dpkg-source -b "rurudez-$upstream")
+rm -rf "${out:?}/rurudez-$upstream"
 $source_only && exit 0
 
 umask 022
