@@ -3,7 +3,8 @@
 # Builds the Debian source package of the last commit the way Debian's
 # builders do: in a brand-new Debian 12 chroot (debootstrap --variant=buildd
 # bookworm), with nothing installed but build-essential and the declared
-# Build-Depends, as a user who is not root, with the unit tests on.
+# Build-Depends, as a user who is not root, with the unit tests on; a binary
+# build (dpkg-buildpackage -b) of the unpacked .dsc, as sbuild makes it.
 # The .deb files and the build log end up in the output folder.
 #
 # Usage: scripts/chroot-build.sh [output folder]   (default build-chroot)
@@ -53,7 +54,7 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
   as_builder sh -c "cd /build && dpkg-source -x $dsc tree"
   in_root apt-get update
   in_root DEBIAN_FRONTEND=noninteractive apt-get build-dep -y --no-install-recommends /build/tree
-  as_builder sh -c "cd /build/tree && dpkg-buildpackage -us -uc"
+  as_builder sh -c "cd /build/tree && dpkg-buildpackage -us -uc -b"
 ' chroot-build "$root" "$(basename "$dsc")" "${DEB_BUILD_OPTIONS:-parallel=$(nproc)}" "$cache" 2>&1 |
   tee "$out/build.log"
 
