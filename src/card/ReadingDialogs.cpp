@@ -20,6 +20,12 @@ SaveChooser& saveChooser()
     return chooser;
 }
 
+SandboxTest& sandboxTest()
+{
+    static SandboxTest test;
+    return test;
+}
+
 // The ending that decides the format: ".png" or ".pdf" in any case.
 std::optional<ReadingFile::Format> formatOfEnding(const QString& path)
 {
@@ -41,8 +47,9 @@ public:
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
         // The same dialog on every desktop: one whose checks are this
-        // program's own.
-        setOption(QFileDialog::DontUseNativeDialog);
+        // program's own. In a sandbox only the portal's dialog can hand
+        // over a file outside it; it asks itself before replacing one.
+        setOption(QFileDialog::DontUseNativeDialog, !InSandbox());
         selectNameFilter(filters().constFirst());
     }
 
@@ -78,8 +85,9 @@ std::optional<SaveTarget> fileDialog(QWidget* parent, const QString& suggestedNa
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    // The typed ending decides; the dialog has given every other name the
-    // filter's.
+    // The typed ending decides; Qt's dialog has given every other name the
+    // filter's. The portal's name stays as the user left it, the one file
+    // the program was given, and the filter gives the format.
     return SaveTarget{path, formatOfEnding(path).value_or(dialog.filterFormat())};
 }
 
@@ -95,6 +103,20 @@ std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent, const QString& sugge
 SaveChooser SetSaveChooser(SaveChooser chooser)
 {
     return std::exchange(saveChooser(), std::move(chooser));
+}
+
+bool InSandbox()
+{
+    if (const SandboxTest& test = sandboxTest())
+        return test();
+    static const bool sandboxed = QFileInfo(QStringLiteral("/.flatpak-info")).isFile()
+                                  || qEnvironmentVariableIsSet("SNAP");
+    return sandboxed;
+}
+
+SandboxTest SetSandboxTest(SandboxTest test)
+{
+    return std::exchange(sandboxTest(), std::move(test));
 }
 
 } // namespace ReadingDialogs
