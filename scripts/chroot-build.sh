@@ -13,6 +13,9 @@
 # debootstrap fetches are kept in its cache/ folder for the next run (the
 # chroot itself is made afresh each time). MIRROR names the Debian mirror
 # (default: debootstrap's own); DEB_BUILD_OPTIONS passes through.
+# The whole script is one block, read by bash before it runs, so that an
+# edit of this file during the long build cannot change what runs.
+{
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -61,3 +64,5 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
 
 cp "$root"/build/*.deb "$root"/build/*.buildinfo "$out"/
 ls -l "$out"/*.deb
+exit
+}
