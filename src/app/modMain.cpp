@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/modMain.h"
 
+#include "app/BuildOptions.h"
 #include "app/EndOnSignal.h"
 #include "app/ExitSequence.h"
 #include "app/PrintModule.h"
@@ -21,10 +22,6 @@
 #include <QCoreApplication>
 #include <QApplication>
 #include <QEvent>
-
-#ifndef RURUDEZ_UPDATE_REMINDER
-#error "RURUDEZ_UPDATE_REMINDER must be defined to 1 or 0 by the build"
-#endif
 
 #include <cmath>
 #include <functional>
@@ -111,11 +108,7 @@ void SetUpApplication(QApplication& app)
 
 UpdateReminder BuiltInUpdateReminder()
 {
-#if RURUDEZ_UPDATE_REMINDER
-    return UpdateReminder::On;
-#else
-    return UpdateReminder::Off;
-#endif
+    return BuildOptions::updateReminder ? UpdateReminder::On : UpdateReminder::Off;
 }
 
 void StartApplication(UpdateReminder reminder)

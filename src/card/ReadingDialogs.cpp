@@ -20,6 +20,12 @@ SaveChooser& saveChooser()
     return chooser;
 }
 
+SandboxTest& sandboxTest()
+{
+    static SandboxTest test;
+    return test;
+}
+
 // The ending that decides the format: ".png" or ".pdf" in any case.
 std::optional<ReadingFile::Format> formatOfEnding(const QString& path)
 {
@@ -41,8 +47,9 @@ public:
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
         // The same dialog on every desktop: one whose checks are this
-        // program's own.
-        setOption(QFileDialog::DontUseNativeDialog);
+        // program's own. In a sandbox only the portal's dialog can hand
+        // over a file outside it; it asks itself before replacing one.
+        setOption(QFileDialog::DontUseNativeDialog, !InSandbox());
         selectNameFilter(filters().constFirst());
     }
 
@@ -78,8 +85,9 @@ std::optional<SaveTarget> fileDialog(QWidget* parent, const QString& suggestedNa
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
-    // The typed ending decides; the dialog has given every other name the
-    // filter's.
+    // The typed ending decides; Qt's dialog has given every other name the
+    // filter's. The portal's name stays as the user left it, the one file
+    // the program was given, and the filter gives the format.
     return SaveTarget{path, formatOfEnding(path).value_or(dialog.filterFormat())};
 }
 
@@ -99,7 +107,8 @@ std::optional<QString> csvDialog(QWidget* parent)
                        QCoreApplication::translate("ReadingDialogs", "CSV file (*.csv)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // As the reading's dialog: the portal's inside a sandbox.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, !InSandbox());
     // Added before the dialog checks whether the name is taken.
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -131,6 +140,20 @@ std::optional<SaveTarget> ChooseSaveTarget(QWidget* parent, const QString& sugge
 SaveChooser SetSaveChooser(SaveChooser chooser)
 {
     return std::exchange(saveChooser(), std::move(chooser));
+}
+
+bool InSandbox()
+{
+    if (const SandboxTest& test = sandboxTest())
+        return test();
+    static const bool sandboxed = QFileInfo(QStringLiteral("/.flatpak-info")).isFile()
+                                  || qEnvironmentVariableIsSet("SNAP");
+    return sandboxed;
+}
+
+SandboxTest SetSandboxTest(SandboxTest test)
+{
+    return std::exchange(sandboxTest(), std::move(test));
 }
 
 } // namespace ReadingDialogs

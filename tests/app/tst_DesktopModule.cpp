@@ -165,7 +165,7 @@ bool lay(Fault fault, const QByteArray& folder, const QByteArray& library)
     case Fault::Fifo:
         return ::mkfifo(library.constData(), 0644) == 0;
     case Fault::NotALibrary:
-        return copyTo(QStringLiteral(__FILE__), library);
+        return copyTo(QStringLiteral(RURUDEZ_NOT_A_LIBRARY), library);
     case Fault::NoEntry:
         return copyTo(QStringLiteral(RURUDEZ_MODULE_WITHOUT_ENTRY), library);
     default:

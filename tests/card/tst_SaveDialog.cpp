@@ -3,7 +3,8 @@
 // types it, with the PNG or the PDF filter chosen and files already in the
 // folder, and Enter pressed. What the dialog hands back (the final path and
 // the format) and whether it asked before replacing a file must agree: no
-// file is replaced without a question about that very file.
+// file is replaced without a question about that very file. In a sandbox
+// the dialog is the desktop's, through the file-chooser portal.
 #include "TestMain.h"
 #include "card/ReadingDialogs.h"
 
@@ -19,6 +20,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 const QString kSuggested = QStringLiteral("Charlie Max - pet numerology reading");
@@ -31,7 +34,15 @@ class tst_SaveDialog : public QObject {
 private slots:
     void typedNameDecidesFileAndQuestion_data();
     void typedNameDecidesFileAndQuestion();
+    void sandboxTakesThePortalsDialog_data();
+    void sandboxTakesThePortalsDialog();
+    void cleanup();
 };
+
+void tst_SaveDialog::cleanup()
+{
+    ReadingDialogs::SetSandboxTest({});
+}
 
 void tst_SaveDialog::typedNameDecidesFileAndQuestion_data()
 {
@@ -142,6 +153,41 @@ void tst_SaveDialog::typedNameDecidesFileAndQuestion()
     if (asked)
         QVERIFY2(questions.at(0).startsWith(saved.isEmpty() ? typed + QStringLiteral(".png") : saved),
                  qPrintable(questions.at(0)));
+}
+
+void tst_SaveDialog::sandboxTakesThePortalsDialog_data()
+{
+    QTest::addColumn<bool>("sandboxed");
+    QTest::newRow("in a sandbox: the platform's dialog, which is the portal's") << true;
+    QTest::newRow("outside: Qt's own dialog") << false;
+}
+
+// Qt hands a dialog to the platform (in a Flatpak or Snap, the portal) only
+// when DontUseNativeDialog is not set. On the offscreen platform, which has
+// no dialog of its own, Qt's dialog shows either way, so its option can be
+// read.
+void tst_SaveDialog::sandboxTakesThePortalsDialog()
+{
+    QFETCH(bool, sandboxed);
+    ReadingDialogs::SetSandboxTest([sandboxed] { return sandboxed; });
+    QCOMPARE(ReadingDialogs::InSandbox(), sandboxed);
+
+    std::optional<bool> ownDialog;
+    QTimer user;
+    user.setInterval(20);
+    connect(&user, &QTimer::timeout, this, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            ownDialog = dialog->testOption(QFileDialog::DontUseNativeDialog);
+            dialog->reject();
+        }
+    });
+    user.start();
+    const auto target = ReadingDialogs::ChooseSaveTarget(nullptr, kSuggested);
+    user.stop();
+
+    QVERIFY(!target);
+    QVERIFY(ownDialog.has_value());
+    QCOMPARE(*ownDialog, !sandboxed);
 }
 
 RURUDEZ_TEST_MAIN(tst_SaveDialog)

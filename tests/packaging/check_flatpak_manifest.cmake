@@ -6,7 +6,8 @@
 #   metainfo (METAINFO, its <id>);
 # - KDE's runtime and SDK on a 6.x branch no older than OLDEST_RUNTIME, the
 #   oldest one still maintained when this was written;
-# - exactly the permissions the window needs, and no network;
+# - exactly the permissions the window needs (printing: CUPS), and no
+#   network;
 # - every module built without the update reminder.
 execute_process(
   COMMAND ${FLATPAK_BUILDER} --show-manifest ${MANIFEST}
@@ -44,7 +45,7 @@ require("SDK ${sdk}, not org.kde.Sdk" sdk STREQUAL "org.kde.Sdk")
 require("runtime branch \"${branch}\", not 6.x from ${OLDEST_RUNTIME} on"
         branch MATCHES "^6\\.[0-9]+$" AND branch VERSION_GREATER_EQUAL OLDEST_RUNTIME)
 
-set(expected --share=ipc --socket=wayland --socket=fallback-x11 --device=dri)
+set(expected --share=ipc --socket=wayland --socket=fallback-x11 --device=dri --socket=cups)
 set(granted "")
 json_or_empty(count_text finish-args)
 if(NOT count_text STREQUAL "")
