@@ -22,8 +22,7 @@
 
 #include <optional>
 
-#include <sys/stat.h>
-#include <sys/types.h>
+#include <sys/stat.h> // IWYU pragma: keep (struct stat, named in the declarations below)
 
 namespace TrustedPath {
 

@@ -13,9 +13,7 @@
 #include <QValidator>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
-#include <utility>
 
 namespace {
 

@@ -3,7 +3,7 @@
 // library's file is linked only where something in it is used, so the
 // window's library holds this state once and the printing library not at
 // all.
-#include "engine/modPetNumerology.h"
+#include "engine/modPetNumerology.h" // IWYU pragma: keep (the declarations these definitions must match)
 
 namespace modPetNumerology {
 

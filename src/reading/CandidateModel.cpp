@@ -3,7 +3,6 @@
 
 #include "engine/modPetNumerology.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 

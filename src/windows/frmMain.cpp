@@ -33,7 +33,6 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QFrame>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>

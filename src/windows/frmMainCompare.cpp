@@ -3,8 +3,6 @@
 #include "windows/frmMain.h"
 #include "windows/frmCompare.h"
 
-#include <QAction>
-#include <QKeySequence>
 #include <QLineEdit>
 
 void frmMain::mnuCompare_Click()
