@@ -29,9 +29,15 @@ CandidateList::Candidates namesFromStandardInput()
     if (!input.open(stdin, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return gathering.result();
     QByteArray line;
+    // Read in pieces of a fixed size: asked for a line of up to
+    // kLongestLine bytes, Qt would set aside that much for every line.
+    QByteArray piece(64 * 1024, Qt::Uninitialized);
     bool going = true;
     while (going && !input.atEnd()) {
-        line += input.readLine(kLongestLine + 1);
+        const qint64 got = input.readLine(piece.data(), piece.size());
+        if (got < 0)
+            break;
+        line.append(piece.constData(), qsizetype(got));
         if (line.size() > kLongestLine) {
             // Refused for its length whatever its characters are.
             going = gathering.add(QString(CandidateList::kLongestName + 1, QLatin1Char('x')));
